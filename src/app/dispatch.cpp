@@ -1,0 +1,37 @@
+#include "app/dispatch.h"
+
+#include "app/control_table.h"
+#include "optionfile/image.h"
+#include "platform/ui.h"
+
+// Set by the menu's Close once the user has confirmed, so that the close
+// request it posts does not ask the same question a second time.
+static bool CloseConfirmed = false;
+
+static bool AskExit() {
+  return UI_MessageBox(true, u"你将退出zozud2014.\n确定？", u"zozud2014",
+                       UiMbOkCancel | UiMbIconQuestion | UiMbDefButton2) == UiIdOk;
+}
+
+static void CloseFromMenu() {
+  if (!AskExit()) return;
+  CloseConfirmed = true;
+  UI_PostCloseAndQuit(0);
+}
+
+void App_OnCommand(int id) {
+  switch (id) {
+    case MenuClose:
+      CloseFromMenu();
+      break;
+    default:
+      break;  // 321, 337, 339 and anything else: no action
+  }
+}
+
+bool App_OnCloseRequest() {
+  if (!CloseConfirmed && !AskExit()) return false;
+  CloseConfirmed = false;
+  F_FreeImages();
+  return true;
+}

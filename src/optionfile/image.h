@@ -1,0 +1,74 @@
+#pragma once
+// The option file image: the whole file held in memory as one byte buffer,
+// read and edited at fixed offsets and written back whole, so that every byte
+// the editor does not understand passes through unchanged.
+#include <cstdint>
+
+// Image state.
+extern uint8_t* p;          // the option file image
+extern uint32_t OFSize;     // its size in bytes
+extern int LoadOF;          // 1 once an option file is loaded
+extern char16_t OFPath[260];
+extern uint8_t* p2;         // the OF2 reference image (never edited or saved)
+extern uint32_t OF2Size;    // its size, so that every read of p2 is bounded
+extern int LoadOF2;
+extern int32_t PlayersAmount;
+
+// Layout of the image.
+constexpr uint32_t PlayerTable = 73238, PlayerRecordSize = 108;
+constexpr uint32_t TeamTable = 3653238, TeamRecordSize = 316;
+constexpr uint32_t RosterTable = 4160158, RosterRecordSize = 164;
+constexpr uint32_t RosterSlots = 32;
+
+// Fields of a player record.
+constexpr uint32_t PlayerIdField = 0, NationalityField = 10, HeightField = 12, WeightField = 13,
+                   AgeField = 16, PositionField = 31, InGameNameField = 46, InGameNameSize = 46,
+                   ShirtNameField = 92, ShirtNameSize = 16;
+// Fields of a team record and of a roster record.
+constexpr uint32_t TeamIdField = 0, TeamNameField = 120;
+constexpr uint32_t RosterIdField = 0, RosterSlotIdsField = 4, RosterShirtNumbersField = 132;
+
+inline uint32_t PlayerOffset(uint32_t index) { return PlayerTable + PlayerRecordSize * index; }
+inline uint32_t TeamOffset(uint32_t index) { return TeamTable + TeamRecordSize * index; }
+inline uint32_t RosterOffset(uint32_t index) { return RosterTable + RosterRecordSize * index; }
+
+// Little-endian fields of a buffer, bounds-checked against its size: a read
+// that would reach past the end yields 0, a write past the end does nothing.
+uint8_t ReadU8(const uint8_t* image, uint32_t size, uint32_t offset);
+uint16_t ReadU16(const uint8_t* image, uint32_t size, uint32_t offset);
+uint32_t ReadU32(const uint8_t* image, uint32_t size, uint32_t offset);
+void WriteU8(uint8_t* image, uint32_t size, uint32_t offset, uint8_t value);
+void WriteU32(uint8_t* image, uint32_t size, uint32_t offset, uint32_t value);
+// True when [offset, offset + length) lies inside a buffer of `size` bytes.
+bool InImage(uint32_t size, uint32_t offset, uint32_t length);
+
+// The same for the loaded option file image p.
+inline uint8_t ImageU8(uint32_t offset) { return ReadU8(p, OFSize, offset); }
+inline uint16_t ImageU16(uint32_t offset) { return ReadU16(p, OFSize, offset); }
+inline uint32_t ImageU32(uint32_t offset) { return ReadU32(p, OFSize, offset); }
+
+// Loads an option file (mode 1, into p) or an OF2 file (mode 2, into p2).
+// A file that cannot be read, or does not hold the layout, is refused with a
+// warning naming it, and the images stay exactly as they were. Returns true
+// when the file was loaded.
+bool F_LoadFile(unsigned mode, const char16_t* path);
+// Writes the image (mode 1), the current player's record (mode 2) or the
+// players list (mode 3) to `path`, never destroying an existing file on
+// failure. Reports the outcome in a message box; returns true on success.
+bool F_SaveFile(unsigned mode, const char16_t* path);
+// Frees both images (the close sequence).
+void F_FreeImages();
+
+// Number of leading player records whose id is not 0.
+int32_t F_CountPlayers();
+uint32_t F_GetPlayerID(uint32_t index);
+
+// Why a buffer cannot be used as an option file, or nullptr when it can:
+// every table walk must meet its end marker inside the buffer.
+const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size);
+
+// Player id classes, decided by the id alone.
+enum PlayerClass { Unusable, Licensed, LimitedLicense, Unlicensed };
+PlayerClass F_ClassifyPlayerID(uint32_t id);
+bool F_IsFakePlayerID(uint32_t id);      // the two fake-player id ranges
+bool F_IsLookedUpPlayerID(uint32_t id);  // high 16 bits 0x0004

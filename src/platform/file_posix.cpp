@@ -1,0 +1,82 @@
+// The file layer on POSIX systems, used by the native build and its tests.
+#include "platform/file.h"
+#include "platform/file_faults.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+struct FileReplace {
+  std::string target;
+  std::string temporary;
+  int fd;
+};
+
+static std::string PathToUtf8(const char16_t* path) { return U16ToUtf8(std::u16string(path)); }
+
+bool File_ReadAll(const char16_t* path, std::vector<uint8_t>& contents) {
+  int fd = open(PathToUtf8(path).c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat info;
+  bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (ok) {
+    try {
+      contents.assign(static_cast<size_t>(info.st_size), 0);
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  size_t done = 0;
+  while (ok && done < contents.size()) {
+    ssize_t n = read(fd, contents.data() + done, contents.size() - done);
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  close(fd);
+  return ok;
+}
+
+FileReplace* File_BeginReplace(const char16_t* path) {
+  if (File_InjectedFailure()) return nullptr;
+  std::string target = PathToUtf8(path);
+  std::string temporary = target + ".XXXXXX";
+  int fd = mkstemp(&temporary[0]);
+  if (fd < 0) return nullptr;
+  // Keep the permissions a newly created file would get.
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  return new FileReplace{target, temporary, fd};
+}
+
+bool File_Write(FileReplace* replace, const void* data, size_t size) {
+  if (File_InjectedFailure()) return false;
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    ssize_t n = write(replace->fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool File_Commit(FileReplace* replace) {
+  bool ok = !File_InjectedFailure() && fsync(replace->fd) == 0;
+  ok = close(replace->fd) == 0 && ok;
+  ok = ok && rename(replace->temporary.c_str(), replace->target.c_str()) == 0;
+  if (!ok) unlink(replace->temporary.c_str());
+  delete replace;
+  return ok;
+}
+
+void File_Abort(FileReplace* replace) {
+  close(replace->fd);
+  unlink(replace->temporary.c_str());
+  delete replace;
+}
