@@ -1,6 +1,7 @@
 #include "app/dispatch.h"
 
 #include "app/control_table.h"
+#include "optionfile/exports.h"
 #include "optionfile/image.h"
 #include "platform/ui.h"
 
@@ -21,6 +22,12 @@ static void CloseFromMenu() {
 
 void App_OnCommand(int id) {
   switch (id) {
+    case MenuExportList:
+      F_CommandExportPlayersList();
+      break;
+    case 320:
+      F_CommandExportPlayer();
+      break;
     case MenuClose:
       CloseFromMenu();
       break;

@@ -8,18 +8,28 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
+
+constexpr int ExportPathUnits = 260;
 
 static void Inform(const std::u16string& text, const char16_t* caption) {
   UI_MessageBox(false, text.c_str(), caption, UiMbTaskModal | UiMbIconInformation);
+}
+
+// A name buffer's text; a buffer that could not be allocated reads as empty.
+static std::u16string TextOf(const OwnedText& name) { return name ? std::u16string(name.get()) : std::u16string(); }
+
+static std::u16string CurrentPlayerName() {
+  return TextOf(F_GetPlayerName(static_cast<uint32_t>(CurrentPlayer)));
 }
 
 bool F_ExportPlayerFile(const char16_t* path) {
   const uint32_t offset = PlayerOffset(static_cast<uint32_t>(CurrentPlayer));
   if (!InImage(OFSize, offset, PlayerRecordSize)) return false;
   if (!F_WriteOutputFile(path, {{p + offset, PlayerRecordSize}})) return false;
-  OwnedText name = F_GetPlayerName(static_cast<uint32_t>(CurrentPlayer));
-  Inform(U16Format(u"Player %s succesfully exported", {name.get()}), u"Export Player");
+  Inform(U16Format(u"Player %s succesfully exported", {CurrentPlayerName()}), u"Export Player");
   return true;
 }
 
@@ -28,18 +38,10 @@ static bool IsListed(uint32_t id) {
   return id != 0 && id != 0xFFFFFFFF && !F_IsFakePlayerID(id) && !F_IsLookedUpPlayerID(id);
 }
 
+// The list shows what the game stores: the in-game name, not the display name.
 static std::u16string PlayersListLine(uint32_t index) {
-  OwnedText name = F_UTF8toUnicode(index, 1);
   return U16Format(u"\"%s\",\"%s\",%u\r\n",
-                   {name.get(), F_ShirtName(index), U16Number(F_GetPlayerID(index))});
-}
-
-std::u16string F_PlayersListText() {
-  std::u16string text;
-  for (int32_t i = 0; i < PlayersAmount; ++i) {
-    if (IsListed(F_GetPlayerID(static_cast<uint32_t>(i)))) text += PlayersListLine(static_cast<uint32_t>(i));
-  }
-  return text;
+                   {TextOf(F_UTF8toUnicode(index, 1)), F_ShirtName(index), U16Number(F_GetPlayerID(index))});
 }
 
 // Little-endian UTF-16 bytes, whatever the machine's byte order.
@@ -54,27 +56,38 @@ static std::vector<uint8_t> Utf16LeBytes(const std::u16string& text) {
 }
 
 bool F_ExportPlayersList(const char16_t* path) {
-  const std::vector<uint8_t> bytes = Utf16LeBytes(F_PlayersListText());
-  if (!F_WriteOutputFile(path, {{bytes.data(), bytes.size()}})) return false;
+  std::vector<std::vector<uint8_t>> lines;
+  for (int32_t i = 0; i < PlayersAmount; ++i) {
+    const uint32_t index = static_cast<uint32_t>(i);
+    if (IsListed(F_GetPlayerID(index))) lines.push_back(Utf16LeBytes(PlayersListLine(index)));
+  }
+  // One write per line, as the lines are built.
+  std::vector<OutputPiece> pieces;
+  for (const std::vector<uint8_t>& line : lines) pieces.push_back({line.data(), line.size()});
+  if (!F_WriteOutputFile(path, pieces)) return false;
   Inform(u"Players List successfully saved", u"Export Players List");
   return true;
 }
 
-static const unsigned ExportDialogFlags = UiOfnOverwritePrompt | UiOfnPathMustExist | UiOfnExplorer;
+// Both exports ask for a new file the same way; `path` holds the suggested
+// name on entry and the chosen path on success.
+static bool AskExportPath(char16_t* path, const char16_t* title, const char16_t* description,
+                          const char16_t* pattern, const char16_t* extension) {
+  const UiFileDialog dialog = {true, title, {description, pattern, nullptr, nullptr}, extension,
+                               UiOfnOverwritePrompt | UiOfnPathMustExist | UiOfnExplorer};
+  return UI_FileDialog(dialog, path, ExportPathUnits);
+}
 
 void F_CommandExportPlayer() {
-  char16_t path[260] = {};
-  OwnedText name = F_GetPlayerName(static_cast<uint32_t>(CurrentPlayer));
-  if (name) U16Copy(path, 260, name.get());
-  const UiFileDialog dialog = {true, u"Export Player", {u"PES2014 Player", u"*.PES14_Player", nullptr, nullptr},
-                               u"PES14_Player", ExportDialogFlags};
-  if (UI_FileDialog(dialog, path, 260)) F_SaveFile(2, path);
+  char16_t path[ExportPathUnits] = {};
+  U16Copy(path, ExportPathUnits, CurrentPlayerName().c_str());
+  if (AskExportPath(path, u"Export Player", u"PES2014 Player", u"*.PES14_Player", u"PES14_Player"))
+    F_SaveFile(2, path);
 }
 
 void F_CommandExportPlayersList() {
-  char16_t path[260] = {};
-  U16Copy(path, 260, u"PES2014 Players List");
-  const UiFileDialog dialog = {true, u"Export Players List", {u"PES2014 Players List", u"*.csv", nullptr, nullptr},
-                               u"csv", ExportDialogFlags};
-  if (UI_FileDialog(dialog, path, 260)) F_SaveFile(3, path);
+  char16_t path[ExportPathUnits] = {};
+  U16Copy(path, ExportPathUnits, u"PES2014 Players List");
+  if (AskExportPath(path, u"Export Players List", u"PES2014 Players List", u"*.csv", u"csv"))
+    F_SaveFile(3, path);
 }
