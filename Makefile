@@ -1,0 +1,41 @@
+# Two entry points for a fresh Debian 12 machine, run as root:
+#   make run   builds the editor and starts it under Wine
+#   make test  builds everything and runs every test suite
+# Each installs what is missing first.
+
+BUILD  := build
+NATIVE := $(BUILD)/native
+ASAN   := $(BUILD)/asan
+WIN32  := $(BUILD)/win32
+JOBS   ?= 2
+
+.PHONY: all deps native asan win32 test run bench fuzz clean
+
+all: native win32
+
+deps:
+	@tools/install-deps.sh
+
+native: deps
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELT_WIN32_BUILD=$(abspath $(WIN32)) >/dev/null
+	cmake --build $(NATIVE) -j$(JOBS)
+
+asan: deps
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DZELT_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN) -j$(JOBS)
+
+win32: deps
+	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN32) -j$(JOBS)
+
+# The sanitizer run first, then the full suite (unit, scenario and the
+# end-to-end tests on the real .exe under Wine), whose summary ends the output.
+test: native asan win32
+	ctest --test-dir $(ASAN) --output-on-failure -j$(JOBS) -E '^e2e'
+	ctest --test-dir $(NATIVE) --output-on-failure
+
+run: native win32
+	tools/run-editor.sh $(WIN32)/ZeltEditor2014.exe
+
+clean:
+	rm -rf $(BUILD)
