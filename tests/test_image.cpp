@@ -154,7 +154,7 @@ TEST_F(ImageTest, SaveWhereNoFileCanBeCreatedReportsTheFailure) {
   const auto original = SmallFile();
   WriteBytes(dir.Path("in.bin"), original);
   ASSERT_TRUE(Load(1, dir.Path("in.bin")));
-  for (const std::string target : {dir.Path("no-such-folder/out.bin"), dir.Path("in.bin/out.bin")}) {
+  for (const std::string& target : {dir.Path("no-such-folder/out.bin"), dir.Path("in.bin/out.bin")}) {
     SCOPED_TRACE(target);
     MemUI_ClearBoxes();
     EXPECT_FALSE(Save(target));

@@ -92,7 +92,9 @@ TEST(EncodeTest, TwentyTwoTwoByteCharactersLeaveTheLastTwoBytesZero) {
   EXPECT_EQ(p[PlayerOffset(0) + 90], 0);
   EXPECT_EQ(p[PlayerOffset(0) + 91], 0);
   for (uint32_t k = 0; k < OFSize; ++k) {
-    if (k < field || k >= field + InGameNameSize) ASSERT_EQ(p[k], before[k]) << "byte " << k << " outside the field";
+    if (k < field || k >= field + InGameNameSize) {
+      ASSERT_EQ(p[k], before[k]) << "byte " << k << " outside the field";
+    }
   }
   EXPECT_EQ(Decoded(), name);
 }
