@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 
 static uint8_t Pattern(uint32_t offset) { return static_cast<uint8_t>(offset * 7 + (offset >> 8) + 1); }
 
@@ -94,21 +94,27 @@ void InstallOF2(const std::vector<uint8_t>& image) {
   LoadOF2 = 1;
 }
 
+// std::filesystem keeps these helpers working in the Windows build of the
+// tests too, which runs under Wine.
 TempDir::TempDir() {
-  char pattern[] = "/tmp/zelt-test-XXXXXX";
-  if (!mkdtemp(pattern)) throw std::runtime_error("cannot create a temporary folder");
-  root_ = pattern;
-}
-
-TempDir::~TempDir() {
-  chmod(root_.c_str(), 0700);  // a test may have made it read-only
-  std::string command = "rm -rf '" + root_ + "'";
-  if (std::system(command.c_str()) != 0) {
-    // Nothing more to do: a leftover folder in /tmp harms no later test.
+  static unsigned counter = 0;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (;;) {
+    const std::filesystem::path candidate =
+        base / ("zelt-test-" + std::to_string(std::random_device{}()) + "-" + std::to_string(++counter));
+    if (std::filesystem::create_directory(candidate)) {
+      root_ = candidate.string();
+      return;
+    }
   }
 }
 
-std::string TempDir::Path(const std::string& name) const { return root_ + "/" + name; }
+TempDir::~TempDir() {
+  std::error_code ignored;  // a leftover folder in the temp folder harms no later test
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::string TempDir::Path(const std::string& name) const { return (std::filesystem::path(root_) / name).string(); }
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -122,9 +128,6 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-bool FileExists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
+bool FileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 std::u16string U16(const std::string& utf8) { return Utf8ToU16(utf8); }
