@@ -1,6 +1,8 @@
 #include "app/dispatch.h"
 
+#include "app/browse.h"
 #include "app/control_table.h"
+#include "commands/file_commands.h"
 #include "optionfile/exports.h"
 #include "optionfile/image.h"
 #include "platform/ui.h"
@@ -28,8 +30,38 @@ void App_OnCommand(int id) {
     case 320:
       F_CommandExportPlayer();
       break;
+    case MenuOpen:
+      F_OpenOptionFile();
+      break;
+    case MenuOpenOF2:
+      F_OpenOF2();
+      break;
+    case MenuSave:
+      F_SaveOptionFile();
+      break;
+    case MenuSaveAs:
+      F_SaveOptionFileAs();
+      break;
     case MenuClose:
       CloseFromMenu();
+      break;
+    case MenuSearchTool:
+      F_RunSearchTool();
+      break;
+    case MenuAbout:
+      F_ShowAbout();
+      break;
+    case 300:
+      F_FilterChanged();
+      break;
+    case 301:
+      F_PlayerChosen();
+      break;
+    case 302:
+      F_TeamChosen();
+      break;
+    case 304:
+      F_RosterSlotChosen();
       break;
     default:
       break;  // 321, 337, 339 and anything else: no action
