@@ -1,0 +1,98 @@
+// The file layer on Windows. A replacing write goes to a temporary file in
+// the target's own folder (so the final move never crosses volumes), is
+// flushed to disk, and only then moved over the target in one step.
+#include "platform/file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+#include "platform/file_faults.h"
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "wchar_t must be a UTF-16 unit");
+
+struct FileReplace {
+  std::wstring target;
+  std::wstring temporary;
+  HANDLE handle;
+};
+
+// ReadFile and WriteFile move at most a DWORD at a time; smaller pieces keep
+// every call well inside that.
+static const size_t Chunk = 1u << 24;
+
+bool File_ReadAll(const char16_t* path, std::vector<uint8_t>& contents) {
+  HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path), GENERIC_READ, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  LARGE_INTEGER size;
+  bool ok = GetFileSizeEx(handle, &size) != FALSE && size.QuadPart >= 0 && size.QuadPart <= MAXLONG;
+  if (ok) {
+    try {
+      contents.assign(static_cast<size_t>(size.QuadPart), 0);
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  size_t done = 0;
+  while (ok && done < contents.size()) {
+    DWORD wanted = static_cast<DWORD>(std::min(Chunk, contents.size() - done));
+    DWORD got = 0;
+    if (!ReadFile(handle, contents.data() + done, wanted, &got, NULL) || got == 0) ok = false;
+    done += got;
+  }
+  CloseHandle(handle);
+  return ok;
+}
+
+// The folder part of `path`, with its trailing separator; "." for a bare name.
+static std::wstring FolderOf(const std::wstring& path) {
+  size_t separator = path.find_last_of(L"\\/");
+  if (separator == std::wstring::npos) return L".";
+  return path.substr(0, separator + 1);
+}
+
+FileReplace* File_BeginReplace(const char16_t* path) {
+  if (File_InjectedFailure()) return nullptr;
+  std::wstring target = reinterpret_cast<const wchar_t*>(path);
+  wchar_t temporary[MAX_PATH];
+  // Creates an empty file with a name no other file has.
+  if (GetTempFileNameW(FolderOf(target).c_str(), L"zlt", 0, temporary) == 0) return nullptr;
+  HANDLE handle = CreateFileW(temporary, GENERIC_WRITE, 0, NULL, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+  if (handle == INVALID_HANDLE_VALUE) {
+    DeleteFileW(temporary);
+    return nullptr;
+  }
+  return new FileReplace{target, temporary, handle};
+}
+
+bool File_Write(FileReplace* replace, const void* data, size_t size) {
+  if (File_InjectedFailure()) return false;
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    DWORD wanted = static_cast<DWORD>(std::min(Chunk, size));
+    DWORD written = 0;
+    if (!WriteFile(replace->handle, bytes, wanted, &written, NULL) || written == 0) return false;
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool File_Commit(FileReplace* replace) {
+  bool ok = !File_InjectedFailure() && FlushFileBuffers(replace->handle) != FALSE;
+  ok = CloseHandle(replace->handle) != FALSE && ok;
+  ok = ok && MoveFileExW(replace->temporary.c_str(), replace->target.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  if (!ok) DeleteFileW(replace->temporary.c_str());
+  delete replace;
+  return ok;
+}
+
+void File_Abort(FileReplace* replace) {
+  CloseHandle(replace->handle);
+  DeleteFileW(replace->temporary.c_str());
+  delete replace;
+}

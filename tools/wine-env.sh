@@ -1,0 +1,137 @@
+# Wine and Xvfb for running the Windows build on Linux; sourced by
+# tools/e2e.sh and tools/run-editor.sh (POSIX sh).
+#
+# A session owns three things and ends only those: its own copy of a Wine
+# prefix, the wineserver of that prefix, and (when it started one) its own
+# Xvfb display. The template prefix is made once and copied for each session,
+# which takes under a second instead of a fresh wineboot's ten or more.
+#
+#   zelt_session_start WORKDIR [need_display]   sets WINEPREFIX, DISPLAY
+#   zelt_session_stop                             ends what the session started
+#   zelt_screenshot FILE.png                      the whole display as PNG
+#   zelt_windows_path PATH                        Z:\ form of a Linux path
+
+export WINEARCH=win32
+export WINEDEBUG=-all
+# No Mono or Gecko download prompts.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+ZELT_XVFB_PID=""
+ZELT_SESSION_PREFIX=""
+
+zelt_log() { printf '%s\n' "$*" >&2; }
+
+# zelt_wait_for SECONDS COMMAND...: polls COMMAND every 50 ms until it
+# succeeds; fails after about SECONDS.
+zelt_wait_for() {
+  zelt_polls_left=$(($1 * 20))
+  shift
+  while ! "$@"; do
+    [ "$zelt_polls_left" -le 0 ] && return 1
+    zelt_polls_left=$((zelt_polls_left - 1))
+    sleep 0.05
+  done
+}
+
+zelt_windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+
+# Chinese texts need a font that has the characters; without these
+# replacements every CJK character is drawn as a box. "Managed"="N": with no
+# window manager, Wine would otherwise wait 2 s for one whenever a window
+# closes; Wine then draws the title bars itself.
+zelt_fonts_reg() {
+  cat <<'EOF'
+Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
+"Tahoma"="WenQuanYi Micro Hei"
+"MS Shell Dlg"="WenQuanYi Micro Hei"
+"MS Shell Dlg 2"="WenQuanYi Micro Hei"
+"Microsoft Sans Serif"="WenQuanYi Micro Hei"
+"MS Sans Serif"="WenQuanYi Micro Hei"
+"System"="WenQuanYi Micro Hei"
+"SimSun"="WenQuanYi Micro Hei"
+"Microsoft YaHei"="WenQuanYi Micro Hei"
+"微软雅黑"="WenQuanYi Micro Hei"
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+EOF
+}
+
+# Makes the template prefix DIR once; concurrent sessions wait for the first.
+zelt_template() {
+  zelt_template_dir=$1
+  [ -f "$zelt_template_dir/.ready" ] && return 0
+  mkdir -p "$(dirname "$zelt_template_dir")"
+  (
+    flock 9
+    [ -f "$zelt_template_dir/.ready" ] && exit 0
+    zelt_log "making the Wine prefix template $zelt_template_dir (once)"
+    rm -rf "$zelt_template_dir"
+    export WINEPREFIX="$zelt_template_dir"
+    wineboot -i </dev/null >/dev/null 2>&1
+    # regedit reads UTF-16 with a byte-order mark.
+    zelt_fonts_reg | iconv -f UTF-8 -t UTF-16 >"$zelt_template_dir/fonts.reg"
+    wine regedit /S "$(zelt_windows_path "$zelt_template_dir/fonts.reg")" </dev/null >/dev/null 2>&1
+    wineserver -w
+    grep -q 'WenQuanYi' "$zelt_template_dir/user.reg" || { zelt_log "font replacement not stored"; exit 1; }
+    touch "$zelt_template_dir/.ready"
+  ) 9>"$zelt_template_dir.lock"
+}
+
+zelt_display_file_ready() { [ -s "$1" ]; }
+
+# Starts a private Xvfb; -displayfd lets the server take the first free
+# display itself, so parallel sessions cannot pick the same number.
+zelt_xvfb_start() {
+  zelt_display_file="$1/display"
+  rm -f "$zelt_display_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$zelt_display_file" </dev/null >/dev/null 2>&1 &
+  ZELT_XVFB_PID=$!
+  if ! zelt_wait_for 10 zelt_display_file_ready "$zelt_display_file"; then
+    zelt_log "Xvfb did not start"
+    return 1
+  fi
+  DISPLAY=":$(head -n 1 "$zelt_display_file")"
+  export DISPLAY
+}
+
+# WORKDIR holds the template (shared by sessions with the same WORKDIR) and
+# this session's prefix. need_display: "yes" (default) starts Xvfb when
+# DISPLAY is unset, "always" starts one in any case.
+zelt_session_start() {
+  zelt_work=$1
+  zelt_need_display=${2:-yes}
+  mkdir -p "$zelt_work"
+  if [ "$zelt_need_display" = always ] || [ -z "${DISPLAY:-}" ]; then
+    zelt_xvfb_start "$zelt_work" || return 1
+  fi
+  zelt_template "$zelt_work/wine-template" || return 1
+  ZELT_SESSION_PREFIX="$zelt_work/prefix.$$"
+  rm -rf "$ZELT_SESSION_PREFIX"
+  cp -a "$zelt_work/wine-template" "$ZELT_SESSION_PREFIX"
+  export WINEPREFIX="$ZELT_SESSION_PREFIX"
+  # The first Wine process's pipes are inherited by wineserver and its
+  # helper services and never close: start them with nothing attached.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+zelt_session_stop() {
+  if [ -n "$ZELT_SESSION_PREFIX" ]; then
+    WINEPREFIX="$ZELT_SESSION_PREFIX" wineserver -k </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX="$ZELT_SESSION_PREFIX" wineserver -w </dev/null >/dev/null 2>&1 || true
+    rm -rf "$ZELT_SESSION_PREFIX"
+    ZELT_SESSION_PREFIX=""
+  fi
+  if [ -n "$ZELT_XVFB_PID" ]; then
+    kill "$ZELT_XVFB_PID" 2>/dev/null || true
+    wait "$ZELT_XVFB_PID" 2>/dev/null || true
+    ZELT_XVFB_PID=""
+  fi
+}
+
+zelt_screenshot() {
+  xwd -root -silent -display "$DISPLAY" | convert xwd:- "png:$1"
+}
