@@ -2,6 +2,8 @@
 
 #include "app/browse.h"
 #include "app/control_table.h"
+#include "app/player_edit.h"
+#include "app/roster_edit.h"
 #include "commands/file_commands.h"
 #include "optionfile/exports.h"
 #include "optionfile/image.h"
@@ -62,6 +64,30 @@ void App_OnCommand(int id) {
       break;
     case 304:
       F_RosterSlotChosen();
+      break;
+    case 334:
+      F_ShirtNumberEntry();
+      break;
+    case 335:
+      F_ApplyShirtNumber();
+      break;
+    case 341:
+      F_RegisterPlayer();
+      break;
+    case 342:
+      F_UnregisterPlayer();
+      break;
+    case 343:
+      F_UnregisterAllPlayers();
+      break;
+    case 344:
+      F_SelectOrSwap();
+      break;
+    case 340:
+      F_ApplyRealName();
+      break;
+    case 346:
+      F_RestoreFromOF2();
       break;
     default:
       break;  // 321, 337, 339 and anything else: no action
