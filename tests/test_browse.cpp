@@ -6,6 +6,7 @@
 
 #include "app/roster_edit.h"
 #include "optionfile/nationalities.h"
+#include "optionfile/rosters.h"
 
 #include <cctype>
 #include <tuple>
@@ -231,17 +232,25 @@ TEST_F(Browse, ChoosingATeamShowsItsRoster) {
 
 TEST_F(Browse, ChoosingTheShownTeamAgainKeepsAPendingSwap) {
   ChooseSlot(EditableA, 2);
-  // The first pick of a swap, as the swap button leaves it.
-  Add = 0;
-  TeamPlayer1 = 2;
-  UI_SetText(345, u"Bravo");
+  MemUI_Click(344);  // the first pick of a swap
+  ASSERT_EQ(Add, 0);
+  ASSERT_EQ(Text(345), u"Bravo");
   const WindowState before = CaptureWindow();
   MemUI_Select(302, EditableA);
   MemUI_Focus(302);
   EXPECT_EQ(FirstDifference(before, CaptureWindow()), "");
   EXPECT_EQ(Add, 0);
+  EXPECT_EQ(TeamPlayer1, 2);
+  // The swap can still be completed with another slot.
+  MemUI_Select(304, 0);
+  MemUI_Click(344);
+  EXPECT_EQ(F_GetTeamPlayerID(EditableA, 0), 1002u);
+  EXPECT_EQ(F_GetTeamPlayerID(EditableA, 2), 1001u);
 
-  // Another team does reload, which abandons the swap.
+  // Another team does reload, which abandons a pending swap.
+  MemUI_Select(304, 1);
+  MemUI_Click(344);
+  ASSERT_EQ(Add, 0);
   MemUI_Select(302, EditableB);
   EXPECT_EQ(Add, 1);
   EXPECT_EQ(Text(345), u"");
