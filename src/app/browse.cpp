@@ -20,8 +20,8 @@ void F_EnableControls(std::initializer_list<int> ids, bool enabled) {
 // ---- Filling ------------------------------------------------------------------
 
 void F_FillNationalityChooser(UiWindow window, int id) {
+  UI_ListReset(window, id);  // first, so that the room the fill reserves is kept
   UI_BeginListFill(window, id, NationalityCount + 1);
-  UI_ListReset(window, id);
   for (int row = 0; row < NationalityCount; ++row) UI_ListAdd(window, id, Nationalities[row].name);
   UI_ListAdd(window, id, AllPlayersItem);
   UI_EndListFill(window, id);
@@ -35,8 +35,8 @@ static bool IsListedUnder(int nationality, int32_t player) {
 void F_FillPlayersList(int nationality) {
   // Only the unfiltered list's size is known beforehand; a nationality's
   // list is short enough to grow as it comes.
-  UI_BeginListFill(301, nationality == NationalityNone ? PlayersAmount : 0);
   UI_ListReset(301);
+  UI_BeginListFill(301, nationality == NationalityNone ? PlayersAmount : 0);
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!IsListedUnder(nationality, player)) continue;
     OwnedText name = F_GetPlayerName(static_cast<uint32_t>(player));
