@@ -34,9 +34,10 @@ struct WindowState {
 
 inline WindowState CaptureWindow() {
   WindowState state;
-  for (const ControlSpec& spec : MainControls) {
-    ControlState control{UI_GetText(spec.id, 1024), UI_IsEnabled(spec.id), {}, UI_GetSel(spec.id)};
-    for (int k = 0; k < UI_ListCount(spec.id); ++k) control.items.push_back(UI_ListText(spec.id, k));
+  for (const ControlSpec& entry : MainControls) {
+    const int id = entry.id;
+    ControlState control{UI_GetText(id, 1024), UI_IsEnabled(id), {}, UI_GetSel(id)};
+    for (int k = 0; k < UI_ListCount(id); ++k) control.items.push_back(UI_ListText(id, k));
     state.controls.push_back(control);
   }
   for (int id = MenuOpen; id <= MenuAbout; ++id) state.menu.push_back(UI_IsMenuItemEnabled(id));
