@@ -34,6 +34,15 @@ test: native asan win32
 	ctest --test-dir $(ASAN) --output-on-failure -j$(JOBS) -E '^e2e'
 	ctest --test-dir $(NATIVE) --output-on-failure
 
+SAMPLE := $(BUILD)/sample/decrypted_EDIT.bin
+
+$(SAMPLE): native
+	mkdir -p $(dir $@)
+	$(NATIVE)/make_sample $@
+
+bench: native $(SAMPLE)
+	$(NATIVE)/bench_open $(SAMPLE)
+
 run: native win32
 	tools/run-editor.sh $(WIN32)/ZeltEditor2014.exe
 
