@@ -15,3 +15,6 @@
 #define IDC_SEARCH_BUTTON 327
 #define IDC_SEARCH_NAME 328
 #define IDC_SEARCH_RESULTS 329
+
+// The predefined list box class, as the number a dialog template stores.
+#define LISTBOX_CLASS 0x0083

@@ -35,26 +35,40 @@ zelt_wait_for() {
 
 zelt_windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 
+# The font that stands in for the system's GUI fonts. The editor was laid
+# out for the Chinese system font, whose lines are 12 pixels apart; AR PL
+# UMing (a Ming face, like that font) keeps that spacing, so the labels of
+# the player panel stay level with their fields. WenQuanYi Micro Hei also
+# has every character, with 13-pixel lines.
+zelt_gui_font() {
+  if fc-list 2>/dev/null | grep -q 'AR PL UMing CN'; then
+    echo "AR PL UMing CN"
+  else
+    echo "WenQuanYi Micro Hei"
+  fi
+}
+
 # Chinese texts need a font that has the characters; without these
-# replacements every CJK character is drawn as a box. "Managed"="N": with no
-# window manager, Wine would otherwise wait 2 s for one whenever a window
-# closes; Wine then draws the title bars itself.
+# replacements every CJK character is drawn as a box. The search dialog asks
+# for Microsoft YaHei, a sans face. "Managed"="N": with no window manager,
+# Wine would otherwise wait 2 s for one whenever a window closes; Wine then
+# draws the title bars itself.
 zelt_fonts_reg() {
-  cat <<'EOF'
+  cat <<EOF
 Windows Registry Editor Version 5.00
 
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Tahoma"="WenQuanYi Micro Hei"
-"MS Shell Dlg"="WenQuanYi Micro Hei"
-"MS Shell Dlg 2"="WenQuanYi Micro Hei"
-"Microsoft Sans Serif"="WenQuanYi Micro Hei"
-"MS Sans Serif"="WenQuanYi Micro Hei"
-"System"="WenQuanYi Micro Hei"
-"SimSun"="WenQuanYi Micro Hei"
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"Tahoma"="$1"
+"MS Shell Dlg"="$1"
+"MS Shell Dlg 2"="$1"
+"Microsoft Sans Serif"="$1"
+"MS Sans Serif"="$1"
+"System"="$1"
+"SimSun"="$1"
 "Microsoft YaHei"="WenQuanYi Micro Hei"
 "微软雅黑"="WenQuanYi Micro Hei"
 
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]
 "Managed"="N"
 EOF
 }
@@ -62,21 +76,23 @@ EOF
 # Makes the template prefix DIR once; concurrent sessions wait for the first.
 zelt_template() {
   zelt_template_dir=$1
-  [ -f "$zelt_template_dir/.ready" ] && return 0
+  zelt_font=$(zelt_gui_font)
+  # A template made with another font is made again.
+  [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_font" ] && return 0
   mkdir -p "$(dirname "$zelt_template_dir")"
   (
     flock 9
-    [ -f "$zelt_template_dir/.ready" ] && exit 0
+    [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_font" ] && exit 0
     zelt_log "making the Wine prefix template $zelt_template_dir (once)"
     rm -rf "$zelt_template_dir"
     export WINEPREFIX="$zelt_template_dir"
     wineboot -i </dev/null >/dev/null 2>&1
     # regedit reads UTF-16 with a byte-order mark.
-    zelt_fonts_reg | iconv -f UTF-8 -t UTF-16 >"$zelt_template_dir/fonts.reg"
+    zelt_fonts_reg "$zelt_font" | iconv -f UTF-8 -t UTF-16 >"$zelt_template_dir/fonts.reg"
     wine regedit /S "$(zelt_windows_path "$zelt_template_dir/fonts.reg")" </dev/null >/dev/null 2>&1
     wineserver -w
-    grep -q 'WenQuanYi' "$zelt_template_dir/user.reg" || { zelt_log "font replacement not stored"; exit 1; }
-    touch "$zelt_template_dir/.ready"
+    grep -q "$zelt_font" "$zelt_template_dir/user.reg" || { zelt_log "font replacement not stored"; exit 1; }
+    echo "$zelt_font" >"$zelt_template_dir/.ready"
   ) 9>"$zelt_template_dir.lock"
 }
 

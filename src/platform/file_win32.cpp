@@ -54,9 +54,17 @@ static std::wstring FolderOf(const std::wstring& path) {
   return path.substr(0, separator + 1);
 }
 
+// Overwriting a read-only file is refused, as creating it over the old one
+// would be; the final move alone does not refuse it on every system.
+static bool IsReadOnly(const std::wstring& path) {
+  DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 FileReplace* File_BeginReplace(const char16_t* path) {
   if (File_InjectedFailure()) return nullptr;
   std::wstring target = reinterpret_cast<const wchar_t*>(path);
+  if (IsReadOnly(target)) return nullptr;
   wchar_t temporary[MAX_PATH];
   // Creates an empty file with a name no other file has.
   if (GetTempFileNameW(FolderOf(target).c_str(), L"zlt", 0, temporary) == 0) return nullptr;

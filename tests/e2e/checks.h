@@ -1,0 +1,31 @@
+#pragma once
+// The end-to-end checks; driver.cpp lists them in the order they run.
+#include <string>
+
+// Where the start-up picture goes (a Linux path); empty for none.
+extern std::wstring StartupScreenshot;
+
+// The program file's resources, read from the .exe.
+void CheckMenuResource();
+void CheckAcceleratorResource();
+void CheckIconResource();
+void CheckSearchDialogTemplate();
+
+// The main window right after start-up.
+void CheckMainWindow();
+void CheckControlsMatchTable();
+void CheckControlColours();
+
+// Keyboard shortcuts and closing.
+void CheckGrayedShortcutsDoNothing();
+void CheckCtrlOOpensOptionFileDialog();
+void CheckCloseBoxCancelKeepsRunning();
+void CheckCloseBoxOkEnds();
+void CheckMenuCloseCancelKeepsRunning();
+void CheckMenuCloseAsksOnceAndEnds();
+
+// The Win32 file layer, in this process.
+void CheckFileReadWhole();
+void CheckFileReplace();
+void CheckFileFailuresKeepTarget();
+void CheckFileReadOnlyTarget();

@@ -1,0 +1,68 @@
+// The end-to-end driver. Runs the checks below, in order, against the real
+// editor, each with a freshly started editor where it needs one.
+//
+//   zelt_e2e [--editor PATH] [--screenshot LINUX_PATH.png] [FILTER]
+//
+// PATH defaults to ZeltEditor2014.exe beside the driver. FILTER runs only
+// the checks whose name contains it. Ends with "N passed, M failed"; the
+// exit code is 0 only when nothing failed.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "checks.h"
+#include "editor.h"
+#include "harness.h"
+
+static const Check Checks[] = {
+    {L"resources: menu", CheckMenuResource},
+    {L"resources: accelerators", CheckAcceleratorResource},
+    {L"resources: icon", CheckIconResource},
+    {L"resources: search dialog template", CheckSearchDialogTemplate},
+    {L"start-up: main window", CheckMainWindow},
+    {L"start-up: controls match the table", CheckControlsMatchTable},
+    {L"start-up: colours of labels and value fields", CheckControlColours},
+    {L"keys: Ctrl+2 and Ctrl+S do nothing before a file is open", CheckGrayedShortcutsDoNothing},
+    {L"keys: Ctrl+O opens the option file dialog", CheckCtrlOOpensOptionFileDialog},
+    {L"close: close box, Cancel keeps the editor running", CheckCloseBoxCancelKeepsRunning},
+    {L"close: close box, OK ends with exit code 0", CheckCloseBoxOkEnds},
+    {L"close: menu Close, Cancel keeps the editor running", CheckMenuCloseCancelKeepsRunning},
+    {L"close: menu Close asks once and ends with exit code 0", CheckMenuCloseAsksOnceAndEnds},
+    {L"file layer: whole read", CheckFileReadWhole},
+    {L"file layer: replacing write", CheckFileReplace},
+    {L"file layer: a failed step keeps the old file", CheckFileFailuresKeepTarget},
+    {L"file layer: read-only target", CheckFileReadOnlyTarget},
+};
+
+static std::wstring FolderOfThisProgram() {
+  wchar_t path[MAX_PATH] = L"";
+  GetModuleFileNameW(NULL, path, MAX_PATH);
+  std::wstring folder = path;
+  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
+int wmain(int argc, wchar_t** argv) {
+  // Lines end in "\n" alone, as the scripts reading the output expect.
+  _setmode(_fileno(stdout), _O_BINARY);
+  std::wstring editor = FolderOfThisProgram() + L"ZeltEditor2014.exe";
+  std::wstring filter;
+  for (int i = 1; i < argc; ++i) {
+    std::wstring argument = argv[i];
+    if (argument == L"--editor" && i + 1 < argc) editor = argv[++i];
+    else if (argument == L"--screenshot" && i + 1 < argc) StartupScreenshot = argv[++i];
+    else filter = argument;
+  }
+  if (GetFileAttributesW(editor.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    Say(L"no editor at %ls", editor.c_str());
+    Say(L"0 passed, 1 failed");
+    return 1;
+  }
+  Editor_SetPath(editor);
+  int failed = RunChecks(Checks, std::size(Checks), filter, EndEditor);
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,282 @@
+#include "editor.h"
+
+#include <iterator>
+
+static std::wstring EditorPath;
+static PROCESS_INFORMATION Process = {};
+static HWND Main = NULL;
+
+static const wchar_t MainWindowClass[] = L"ClaseVentanaEstiloZELT14";
+static const wchar_t DialogClass[] = L"#32770";
+static const UINT SendTimeoutMs = 5000;
+
+void Editor_SetPath(const std::wstring& path) { EditorPath = path; }
+const std::wstring& Editor_Path() { return EditorPath; }
+
+// ---- reading windows -----------------------------------------------------
+
+// SendMessage with a deadline; false when the editor did not answer.
+static bool SendTimed(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, SendTimeoutMs, &answer)) return false;
+  result = static_cast<LRESULT>(answer);
+  return true;
+}
+
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT otherwise) {
+  LRESULT result;
+  return SendTimed(window, message, wParam, lParam, result) ? result : otherwise;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = L"";
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+static bool IsClass(HWND window, const wchar_t* name) { return lstrcmpiW(ClassOf(window).c_str(), name) == 0; }
+
+std::wstring TextOf(HWND window) {
+  LRESULT length = Ask(window, WM_GETTEXTLENGTH, 0, 0, -1);
+  if (length <= 0) return std::wstring();
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT copied = Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), 0);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
+DWORD StyleOf(HWND window) { return static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)); }
+
+RECT RectInMain(HWND window) {
+  RECT rect = {};
+  GetWindowRect(window, &rect);
+  MapWindowPoints(NULL, Main, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+int ItemCount(HWND list) {
+  UINT message = IsClass(list, L"ComboBox") ? CB_GETCOUNT : LB_GETCOUNT;
+  return static_cast<int>(Ask(list, message, 0, 0, -1));
+}
+
+std::wstring ItemText(HWND list, int index) {
+  bool combo = IsClass(list, L"ComboBox");
+  LRESULT length = Ask(list, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0, -1);
+  if (length <= 0) return std::wstring();
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT copied = Ask(list, combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(&text[0]), 0);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
+bool EditorIdle() {
+  LRESULT ignored;
+  return SendTimed(Main, WM_NULL, 0, 0, ignored);
+}
+
+HWND MainWindow() { return Main; }
+
+HWND Control(int id) { return GetDlgItem(Main, id); }
+
+// ---- the process -------------------------------------------------------------
+
+struct WindowSearch {
+  DWORD processId;
+  const wchar_t* className;
+  bool visibleOnly;
+  std::vector<HWND> found;
+};
+
+static BOOL CALLBACK CollectWindow(HWND window, LPARAM parameter) {
+  WindowSearch* search = reinterpret_cast<WindowSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner == search->processId && (!search->visibleOnly || IsWindowVisible(window)) &&
+      IsClass(window, search->className))
+    search->found.push_back(window);
+  return TRUE;
+}
+
+// Top-level windows of the editor's process with this class.
+static std::vector<HWND> EditorWindows(const wchar_t* className, bool visibleOnly = true) {
+  WindowSearch search{Process.dwProcessId, className, visibleOnly, {}};
+  if (Process.hProcess != NULL) EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+
+bool EditorRunning() {
+  return Process.hProcess != NULL && WaitForSingleObject(Process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool StartEditor() {
+  EndEditor();
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  std::wstring commandLine = L"\"" + EditorPath + L"\"";
+  if (!CreateProcessW(EditorPath.c_str(), &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup,
+                      &Process)) {
+    Fail(L"cannot start %ls (error %lu)", EditorPath.c_str(), GetLastError());
+    Process = {};
+    return false;
+  }
+  WaitForInputIdle(Process.hProcess, PromptMs);
+  bool shown = WaitUntil(PromptMs, [] {
+    std::vector<HWND> windows = EditorWindows(MainWindowClass);
+    Main = windows.empty() ? NULL : windows.front();
+    return Main != NULL;
+  });
+  if (!shown) {
+    Fail(L"no visible window of class %ls appeared", MainWindowClass);
+    return false;
+  }
+  return Expect(EditorIdle(), L"the main window does not answer messages");
+}
+
+void EndEditor() {
+  if (Process.hProcess != NULL) {
+    // Only ever the process this driver started.
+    if (EditorRunning()) TerminateProcess(Process.hProcess, 1);
+    WaitForSingleObject(Process.hProcess, PromptMs);
+    CloseHandle(Process.hProcess);
+    CloseHandle(Process.hThread);
+  }
+  Process = {};
+  Main = NULL;
+}
+
+bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) {
+  if (Process.hProcess == NULL || WaitForSingleObject(Process.hProcess, timeoutMs) != WAIT_OBJECT_0) return false;
+  return GetExitCodeProcess(Process.hProcess, &exitCode) != FALSE;
+}
+
+// ---- user actions --------------------------------------------------------------
+
+void PostMenuCommand(int id) { PostMessageW(Main, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+void PostCloseBox() { PostMessageW(Main, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+void ClickButton(int id) { PostMessageW(Control(id), BM_CLICK, 0, 0); }
+
+bool SelectItem(int id, int index) {
+  HWND list = Control(id);
+  bool combo = IsClass(list, L"ComboBox");
+  LRESULT ignored;
+  if (!SendTimed(list, combo ? CB_SETCURSEL : LB_SETCURSEL, index, 0, ignored)) return false;
+  WPARAM command = MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE);
+  return SendTimed(Main, WM_COMMAND, command, reinterpret_cast<LPARAM>(list), ignored);
+}
+
+static INPUT KeyInput(WORD key, DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = flags;
+  return input;
+}
+
+bool PressKeys(std::initializer_list<WORD> chord) {
+  SetForegroundWindow(Main);
+  if (!WaitUntil(PromptMs, [] { return GetForegroundWindow() == Main; })) {
+    Fail(L"the main window does not come to the front for keyboard input");
+    return false;
+  }
+  std::vector<INPUT> inputs;
+  for (WORD key : chord) inputs.push_back(KeyInput(key, 0));
+  for (auto key = std::rbegin(chord); key != std::rend(chord); ++key) inputs.push_back(KeyInput(*key, KEYEVENTF_KEYUP));
+  UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  return Expect(sent == inputs.size(), L"SendInput sent %u of %u key events", sent,
+                static_cast<unsigned>(inputs.size()));
+}
+
+// ---- dialogs -------------------------------------------------------------------
+
+std::vector<HWND> EditorDialogs() { return EditorWindows(DialogClass); }
+
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs) {
+  HWND found = NULL;
+  WaitUntil(timeoutMs, [&] {
+    for (HWND dialog : EditorDialogs())
+      if (caption == nullptr || TextOf(dialog) == caption) found = dialog;
+    return found != NULL;
+  });
+  return found;
+}
+
+bool WaitForDialogGone(HWND dialog, DWORD timeoutMs) {
+  return WaitUntil(timeoutMs, [&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
+}
+
+std::wstring BoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
+
+bool PressDialogButton(HWND dialog, int button) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+  return Expect(WaitForDialogGone(dialog), L"dialog \"%ls\" still open after pressing button %d",
+                TextOf(dialog).c_str(), button);
+}
+
+bool AnswerBox(const wchar_t* caption, int button, std::wstring* text) {
+  HWND box = WaitForDialog(caption);
+  if (!Expect(box != NULL, L"no message box \"%ls\" appeared", caption)) return false;
+  if (text != nullptr) *text = BoxText(box);
+  return PressDialogButton(box, button);
+}
+
+static BOOL CALLBACK FindEdit(HWND window, LPARAM parameter) {
+  if (!IsClass(window, L"Edit")) return TRUE;
+  *reinterpret_cast<HWND*>(parameter) = window;
+  return FALSE;
+}
+
+// The file name field: an Edit inside the ComboBoxEx 0x47C of the explorer
+// style dialog, or the plain Edit 0x480 of older templates.
+static HWND FileNameField(HWND dialog) {
+  HWND field = NULL;
+  HWND combo = GetDlgItem(dialog, 0x47C);
+  if (combo != NULL) EnumChildWindows(combo, FindEdit, reinterpret_cast<LPARAM>(&field));
+  return field != NULL ? field : GetDlgItem(dialog, 0x480);
+}
+
+bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path) {
+  HWND dialog = WaitForDialog(title);
+  if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return false;
+  HWND field = FileNameField(dialog);
+  if (!Expect(field != NULL, L"file dialog \"%ls\" has no file name field", title)) return false;
+  LRESULT ignored;
+  SendTimed(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), ignored);
+  return PressDialogButton(dialog, IDOK);
+}
+
+bool CancelFileDialog(const wchar_t* title) {
+  HWND dialog = WaitForDialog(title);
+  if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return false;
+  return PressDialogButton(dialog, IDCANCEL);
+}
+
+// ---- pictures --------------------------------------------------------------------
+
+static std::wstring WindowsPathOf(const std::wstring& unixPath) {
+  std::wstring path = L"Z:" + unixPath;
+  for (wchar_t& c : path)
+    if (c == L'/') c = L'\\';
+  return path;
+}
+
+bool Screenshot(const std::wstring& unixPath) {
+  std::wstring picture = WindowsPathOf(unixPath);
+  DeleteFileW(picture.c_str());
+  // Wine starts Linux programs directly. The picture is written under a
+  // temporary name and renamed, so that it exists only once complete.
+  std::wstring part = unixPath + L".part";
+  std::wstring commandLine = L"/bin/sh -c \"xwd -root -silent | convert xwd:- 'png:" + part + L"' && mv '" +
+                             part + L"' '" + unixPath + L"'\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION shell = {};
+  if (!CreateProcessW(L"/bin/sh", &commandLine[0], NULL, NULL, FALSE, 0, NULL, NULL, &startup, &shell))
+    return false;
+  CloseHandle(shell.hProcess);
+  CloseHandle(shell.hThread);
+  return WaitUntil(PromptMs, [&] { return GetFileAttributesW(picture.c_str()) != INVALID_FILE_ATTRIBUTES; });
+}

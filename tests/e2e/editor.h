@@ -1,0 +1,77 @@
+#pragma once
+// The editor under test, driven from a second process the way a user drives
+// it: by its window, its controls, the keyboard and its dialogs. Nothing here
+// knows the editor's code; only the control ids and texts the user sees.
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+// Where the editor's .exe is; set once by the driver.
+void Editor_SetPath(const std::wstring& path);
+const std::wstring& Editor_Path();
+
+// Starts a fresh editor (ending one the driver started before) and waits
+// until its main window is shown and answering. False, with a failure
+// reported, when it does not come up.
+bool StartEditor();
+// Ends the editor the driver started, if it still runs.
+void EndEditor();
+bool EditorRunning();
+// Waits for the editor to end by itself; its exit code in `exitCode`.
+bool WaitForExit(DWORD timeoutMs, DWORD& exitCode);
+
+HWND MainWindow();
+HWND Control(int id);
+
+// Reading a window of the editor; each message has a deadline so that a
+// hung editor fails the check instead of hanging the driver.
+// Sends `message` and returns the answer, or `otherwise` when there is none.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT otherwise = -1);
+std::wstring ClassOf(HWND window);
+std::wstring TextOf(HWND window);
+DWORD StyleOf(HWND window);
+// The window's rectangle in the main window's client coordinates.
+RECT RectInMain(HWND window);
+// Items of a list box or combo box (by its class).
+int ItemCount(HWND list);
+std::wstring ItemText(HWND list, int index);
+// A round trip through the editor's message loop: the editor answers, and
+// everything it was sent before has been handled. (Posted messages are read
+// after sent ones, so this is no barrier for them.)
+bool EditorIdle();
+
+// User actions. Anything that may open a modal loop is posted, never sent.
+void PostMenuCommand(int id);
+void PostCloseBox();  // the title bar's close box (the system menu's Close)
+void ClickButton(int id);
+// Selects item `index` and sends the notification a click sends.
+bool SelectItem(int id, int index);
+// Presses the keys of a chord in order and releases them in reverse, as
+// real keyboard input to the editor (its window is brought to the front).
+bool PressKeys(std::initializer_list<WORD> chord);
+
+// Dialogs of the editor's process: message boxes and file dialogs.
+std::vector<HWND> EditorDialogs();
+// The first dialog with this caption (any caption when null) to appear.
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = PromptMs);
+bool WaitForDialogGone(HWND dialog, DWORD timeoutMs = PromptMs);
+// The text of a message box.
+std::wstring BoxText(HWND box);
+// Presses a dialog's button (IDOK, IDCANCEL, IDYES, IDNO) and waits until
+// the dialog is gone.
+bool PressDialogButton(HWND dialog, int button);
+// Waits for a message box with `caption`, reads its text into `text`
+// (when given), answers with `button`, and waits until it is gone.
+bool AnswerBox(const wchar_t* caption, int button, std::wstring* text = nullptr);
+// In the open or save dialog titled `title`: types `path` (a Windows path;
+// Z:\ for Linux files) as the file name and presses OK.
+bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path);
+bool CancelFileDialog(const wchar_t* title);
+
+// Saves a picture of the whole display as PNG at `unixPath` (through the
+// X tools, outside Wine); false when that did not work.
+bool Screenshot(const std::wstring& unixPath);

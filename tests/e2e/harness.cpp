@@ -1,0 +1,106 @@
+#include "harness.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cwchar>
+#include <vector>
+
+static bool CurrentFailed = false;
+
+static std::wstring FormatV(const wchar_t* format, va_list args) {
+  std::vector<wchar_t> buffer(1024);
+  for (;;) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vswprintf(buffer.data(), buffer.size(), format, copy);
+    va_end(copy);
+    if (n >= 0 && static_cast<size_t>(n) < buffer.size()) return std::wstring(buffer.data(), n);
+    buffer.resize(buffer.size() * 4);  // too long: try again with more room
+  }
+}
+
+static void WriteLine(const std::wstring& line) {
+  std::wstring text = line + L"\n";
+  int bytes = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                  nullptr, nullptr);
+  std::vector<char> utf8(bytes > 0 ? bytes : 1);
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), bytes, nullptr,
+                      nullptr);
+  std::fwrite(utf8.data(), 1, static_cast<size_t>(bytes), stdout);
+  std::fflush(stdout);
+}
+
+void Say(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  WriteLine(FormatV(format, args));
+  va_end(args);
+}
+
+static void FailV(const wchar_t* format, va_list args) {
+  CurrentFailed = true;
+  WriteLine(L"    FAIL: " + FormatV(format, args));
+}
+
+void Fail(const wchar_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  FailV(format, args);
+  va_end(args);
+}
+
+bool Expect(bool ok, const wchar_t* format, ...) {
+  if (ok) return true;
+  va_list args;
+  va_start(args, format);
+  FailV(format, args);
+  va_end(args);
+  return false;
+}
+
+std::wstring Escaped(const std::wstring& text) {
+  std::wstring out;
+  for (wchar_t c : text) {
+    if (c == L'\n') out += L"\\n";
+    else if (c == L'\r') out += L"\\r";
+    else if (c == L'\b') out += L"\\b";
+    else if (c < 0x20) {
+      wchar_t code[8];
+      std::swprintf(code, 8, L"\\x%02X", static_cast<unsigned>(c));
+      out += code;
+    } else out += c;
+  }
+  return out;
+}
+
+bool ExpectText(const std::wstring& actual, const std::wstring& expected, const wchar_t* what) {
+  return Expect(actual == expected, L"%ls: \"%ls\", expected \"%ls\"", what, Escaped(actual).c_str(),
+                Escaped(expected).c_str());
+}
+
+bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& condition) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (condition()) return true;
+    if (GetTickCount() - start >= timeoutMs) return condition();
+    Sleep(15);
+  }
+}
+
+int RunChecks(const Check* checks, size_t count, const std::wstring& filter, void (*afterEach)()) {
+  int passed = 0, failed = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Check& check = checks[i];
+    if (!filter.empty() && std::wstring(check.name).find(filter) == std::wstring::npos) continue;
+    CurrentFailed = false;
+    DWORD start = GetTickCount();
+    check.run();
+    afterEach();
+    DWORD elapsed = GetTickCount() - start;
+    Say(L"%ls %ls (%lu ms)", CurrentFailed ? L"FAILED" : L"ok    ", check.name,
+        static_cast<unsigned long>(elapsed));
+    (CurrentFailed ? failed : passed) += 1;
+  }
+  Say(L"%d passed, %d failed", passed, failed);
+  return failed;
+}

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Runs the end-to-end checks of the Windows build: the driver zelt_e2e.exe
+# starts the real ZeltEditor2014.exe under Wine, in a private Xvfb display
+# and a private copy of the Wine prefix, and drives it like a user.
+#
+#   tools/e2e.sh BUILD_DIR [OUT_DIR] [FILTER]
+#
+# BUILD_DIR is the Windows build (holding ZeltEditor2014.exe and
+# zelt_e2e.exe). OUT_DIR (default build/e2e of the repository) receives the
+# template prefix, driver.log and startup.png. FILTER runs only the checks
+# whose names contain it. Exits non-zero when a check fails or the driver
+# cannot run.
+set -eu
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+  echo "usage: $0 BUILD_DIR [OUT_DIR] [FILTER]" >&2
+  exit 2
+fi
+build=$(cd "$1" && pwd)
+out=${2:-$repo/build/e2e}
+filter=${3:-}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+
+for program in ZeltEditor2014.exe zelt_e2e.exe; do
+  if [ ! -f "$build/$program" ]; then
+    echo "e2e: $build/$program is missing; build the Windows target first" >&2
+    exit 2
+  fi
+done
+
+. "$repo/tools/wine-env.sh"
+trap zelt_session_stop EXIT
+trap 'exit 130' INT TERM
+
+started=$(date +%s)
+zelt_session_start "$out" always
+log="$out/driver.log"
+rm -f "$log" "$out/startup.png"
+set +e
+wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
+  --screenshot "$out/startup.png" ${filter:+"$filter"} </dev/null >"$log" 2>&1
+status=$?
+set -e
+cat "$log"
+echo "e2e: $(($(date +%s) - started)) s; log $log; start-up picture $out/startup.png"
+
+summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
+if [ -z "$summary" ]; then
+  echo "e2e: the driver did not finish (exit status $status)" >&2
+  exit 1
+fi
+case "$summary" in
+  *" 0 failed") [ "$status" = 0 ] || { echo "e2e: driver exit status $status" >&2; exit 1; } ;;
+  *) exit 1 ;;
+esac
