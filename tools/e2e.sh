@@ -6,10 +6,11 @@
 #   tools/e2e.sh BUILD_DIR [OUT_DIR] [FILTER]
 #
 # BUILD_DIR is the Windows build (holding ZeltEditor2014.exe and
-# zelt_e2e.exe). OUT_DIR (default build/e2e of the repository) receives the
-# template prefix, driver.log and startup.png. FILTER runs only the checks
-# whose names contain it. Exits non-zero when a check fails or the driver
-# cannot run.
+# zelt_e2e.exe). OUT_DIR (default build/e2e of the repository) receives
+# driver.log, startup.png and, unless ZELT_WINE_TEMPLATE names another
+# place, the template Wine prefix (made on first use, about 20 s). FILTER
+# runs only the checks whose names contain it. Exits non-zero when a check
+# fails or the driver cannot run.
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,12 +36,14 @@ trap zelt_session_stop EXIT
 trap 'exit 130' INT TERM
 
 started=$(date +%s)
-zelt_session_start "$out" always
+zelt_session_start "$out" "${ZELT_WINE_TEMPLATE:-$out/wine-template}" always
 log="$out/driver.log"
 rm -f "$log" "$out/startup.png"
 set +e
+# Wine's own notices (the editor inherits them) go to a file of their own,
+# so that the driver's log holds only its results.
 wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
-  --screenshot "$out/startup.png" ${filter:+"$filter"} </dev/null >"$log" 2>&1
+  --screenshot "$out/startup.png" ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
 status=$?
 set -e
 cat "$log"

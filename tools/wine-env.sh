@@ -6,10 +6,10 @@
 # Xvfb display. The template prefix is made once and copied for each session,
 # which takes under a second instead of a fresh wineboot's ten or more.
 #
-#   zelt_session_start WORKDIR [need_display]   sets WINEPREFIX, DISPLAY
-#   zelt_session_stop                             ends what the session started
-#   zelt_screenshot FILE.png                      the whole display as PNG
-#   zelt_windows_path PATH                        Z:\ form of a Linux path
+#   zelt_session_start WORKDIR [TEMPLATE [need_display]]   sets WINEPREFIX, DISPLAY
+#   zelt_session_stop                 ends what the session started
+#   zelt_screenshot FILE.png          the whole display as PNG
+#   zelt_windows_path PATH            Z:\ form of a Linux path
 
 export WINEARCH=win32
 export WINEDEBUG=-all
@@ -113,20 +113,22 @@ zelt_xvfb_start() {
   export DISPLAY
 }
 
-# WORKDIR holds the template (shared by sessions with the same WORKDIR) and
-# this session's prefix. need_display: "yes" (default) starts Xvfb when
+# WORKDIR receives this session's prefix (and the display number); TEMPLATE
+# (default WORKDIR/wine-template) is the template prefix, made there on
+# first use and shared by every session that names it. need_display: "yes" (default) starts Xvfb when
 # DISPLAY is unset, "always" starts one in any case.
 zelt_session_start() {
   zelt_work=$1
-  zelt_need_display=${2:-yes}
+  zelt_template_path=${2:-$zelt_work/wine-template}
+  zelt_need_display=${3:-yes}
   mkdir -p "$zelt_work"
   if [ "$zelt_need_display" = always ] || [ -z "${DISPLAY:-}" ]; then
     zelt_xvfb_start "$zelt_work" || return 1
   fi
-  zelt_template "$zelt_work/wine-template" || return 1
+  zelt_template "$zelt_template_path" || return 1
   ZELT_SESSION_PREFIX="$zelt_work/prefix.$$"
   rm -rf "$ZELT_SESSION_PREFIX"
-  cp -a "$zelt_work/wine-template" "$ZELT_SESSION_PREFIX"
+  cp -a "$zelt_template_path" "$ZELT_SESSION_PREFIX"
   export WINEPREFIX="$ZELT_SESSION_PREFIX"
   # The first Wine process's pipes are inherited by wineserver and its
   # helper services and never close: start them with nothing attached.

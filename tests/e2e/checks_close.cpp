@@ -1,6 +1,8 @@
 // Keyboard shortcuts before a file is open, and the ways the editor closes.
 #include <windows.h>
 
+#include <string>
+
 #include "checks.h"
 #include "editor.h"
 #include "harness.h"
@@ -46,7 +48,11 @@ void CheckGrayedShortcutsDoNothing() {
   if (!PressKeys({VK_CONTROL, '2'}) || !PressKeys({VK_CONTROL, 'S'}) || !PressKeys({VK_MENU, VK_F4})) return;
   HWND first = WaitForDialog(nullptr);
   if (!Expect(first != NULL, L"Alt+F4 after Ctrl+2 and Ctrl+S showed no exit question")) return;
-  ExpectText(TextOf(first), ExitCaption, L"first dialog after Ctrl+2, Ctrl+S, Alt+F4");
+  // A dialog opened by Ctrl+2 would take Alt+F4 itself and be gone at once.
+  std::wstring caption = TextOf(first);
+  if (!Expect(caption == ExitCaption, L"the first dialog after Ctrl+2, Ctrl+S, Alt+F4 was \"%ls\" (%ls), not the exit question",
+              caption.c_str(), IsWindow(first) ? L"open" : L"already closed"))
+    return;
   Expect(EditorDialogs().size() == 1, L"%u dialogs are open", static_cast<unsigned>(EditorDialogs().size()));
   if (PressDialogButton(first, IDCANCEL)) ExpectStillRunning();
 }
@@ -54,6 +60,10 @@ void CheckGrayedShortcutsDoNothing() {
 void CheckCtrlOOpensOptionFileDialog() {
   if (!StartEditor()) return;
   if (!PressKeys({VK_CONTROL, 'O'})) return;
+  HWND dialog = WaitForDialog(OpenDialogTitle);
+  if (!Expect(dialog != NULL, L"Ctrl+O showed no \"%ls\" dialog", OpenDialogTitle)) return;
+  Expect(GetWindow(dialog, GW_OWNER) == MainWindow(), L"the Open dialog does not belong to the main window");
+  ExpectText(FileNameIn(dialog), L"", L"file name in the first Open dialog");
   if (!CancelFileDialog(OpenDialogTitle)) return;
   ExpectStillRunning();
   // A cancelled Open changes nothing.

@@ -248,6 +248,8 @@ bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path) {
   return PressDialogButton(dialog, IDOK);
 }
 
+std::wstring FileNameIn(HWND fileDialog) { return TextOf(FileNameField(fileDialog)); }
+
 bool CancelFileDialog(const wchar_t* title) {
   HWND dialog = WaitForDialog(title);
   if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return false;

@@ -71,6 +71,8 @@ bool AnswerBox(const wchar_t* caption, int button, std::wstring* text = nullptr)
 // Z:\ for Linux files) as the file name and presses OK.
 bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path);
 bool CancelFileDialog(const wchar_t* title);
+// The file name shown in an open or save dialog.
+std::wstring FileNameIn(HWND fileDialog);
 
 // Saves a picture of the whole display as PNG at `unixPath` (through the
 // X tools, outside Wine); false when that did not work.
