@@ -15,6 +15,7 @@ void CheckSearchDialogTemplate();
 void CheckMainWindow();
 void CheckControlsMatchTable();
 void CheckControlColours();
+void CheckMenuStateAtStart();
 
 // Keyboard shortcuts and closing.
 void CheckGrayedShortcutsDoNothing();

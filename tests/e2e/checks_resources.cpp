@@ -130,6 +130,20 @@ void CheckMenuResource() {
   DestroyMenu(menu);
 }
 
+// The same items in the running window, read through the menu probe.
+void CheckMenuStateAtStart() {
+  if (!StartEditor()) return;
+  for (const Popup& popup : MenuBar)
+    for (int i = 0; i < popup.count; ++i) {
+      const MenuEntry& entry = popup.entries[i];
+      UINT state = 0;
+      if (entry.id == 0 || !MenuItemState(entry.id, state)) continue;
+      if (!Expect(state != static_cast<UINT>(-1), L"the window's menu has no item %d", entry.id)) continue;
+      bool grayed = (state & MF_GRAYED) != 0;
+      Expect(grayed == entry.grayed, L"menu item %d is %ls after start-up", entry.id, grayed ? L"grayed" : L"enabled");
+    }
+}
+
 // ---- accelerators ------------------------------------------------------------
 
 void CheckAcceleratorResource() {

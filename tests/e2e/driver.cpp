@@ -27,6 +27,7 @@ static const Check Checks[] = {
     {L"start-up: main window", CheckMainWindow},
     {L"start-up: controls match the table", CheckControlsMatchTable},
     {L"start-up: colours of labels and value fields", CheckControlColours},
+    {L"start-up: menu items enabled and grayed", CheckMenuStateAtStart},
     {L"keys: Ctrl+2 and Ctrl+S do nothing before a file is open", CheckGrayedShortcutsDoNothing},
     {L"keys: Ctrl+O opens the option file dialog", CheckCtrlOOpensOptionFileDialog},
     {L"close: close box, Cancel keeps the editor running", CheckCloseBoxCancelKeepsRunning},
@@ -39,17 +40,10 @@ static const Check Checks[] = {
     {L"file layer: read-only target", CheckFileReadOnlyTarget},
 };
 
-static std::wstring FolderOfThisProgram() {
-  wchar_t path[MAX_PATH] = L"";
-  GetModuleFileNameW(NULL, path, MAX_PATH);
-  std::wstring folder = path;
-  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
-}
-
 int wmain(int argc, wchar_t** argv) {
   // Lines end in "\n" alone, as the scripts reading the output expect.
   _setmode(_fileno(stdout), _O_BINARY);
-  std::wstring editor = FolderOfThisProgram() + L"ZeltEditor2014.exe";
+  std::wstring editor = DriverFolder() + L"ZeltEditor2014.exe";
   std::wstring filter;
   for (int i = 1; i < argc; ++i) {
     std::wstring argument = argv[i];

@@ -2,9 +2,12 @@
 
 #include <iterator>
 
+#include "probe/probe.h"
+
 static std::wstring EditorPath;
 static PROCESS_INFORMATION Process = {};
 static HWND Main = NULL;
+static HHOOK ProbeHookHandle = NULL;  // the menu probe on the editor's thread
 
 static const wchar_t MainWindowClass[] = L"ClaseVentanaEstiloZELT14";
 static const wchar_t DialogClass[] = L"#32770";
@@ -134,6 +137,8 @@ bool StartEditor() {
 }
 
 void EndEditor() {
+  if (ProbeHookHandle != NULL) UnhookWindowsHookEx(ProbeHookHandle);
+  ProbeHookHandle = NULL;
   if (Process.hProcess != NULL) {
     // Only ever the process this driver started.
     if (EditorRunning()) TerminateProcess(Process.hProcess, 1);
@@ -254,6 +259,46 @@ bool CancelFileDialog(const wchar_t* title) {
   HWND dialog = WaitForDialog(title);
   if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return false;
   return PressDialogButton(dialog, IDCANCEL);
+}
+
+// ---- the menu probe ---------------------------------------------------------------
+
+static UINT ProbeMessage() {
+  static const UINT message = RegisterWindowMessageW(ProbeMessageName);
+  return message;
+}
+
+// The driver's window for the probe's answers (a message-only window).
+static HWND AnswerWindow() {
+  static HWND window = CreateWindowExW(0, L"STATIC", NULL, 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+  return window;
+}
+
+static bool InstallProbe() {
+  if (ProbeHookHandle != NULL) return true;
+  static HMODULE library = LoadLibraryW((DriverFolder() + ProbeLibraryName).c_str());
+  // GetProcAddress knows no signatures; the detour through void* says so.
+  FARPROC found = library != NULL ? GetProcAddress(library, ProbeHookName) : nullptr;
+  HOOKPROC hook = reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(found));
+  if (!Expect(hook != nullptr, L"the menu probe %ls cannot be loaded", ProbeLibraryName)) return false;
+  DWORD thread = GetWindowThreadProcessId(Main, NULL);
+  ProbeHookHandle = SetWindowsHookExW(WH_GETMESSAGE, hook, library, thread);
+  return Expect(ProbeHookHandle != NULL, L"the menu probe cannot hook the editor (error %lu)", GetLastError());
+}
+
+bool MenuItemState(int id, UINT& state) {
+  if (!InstallProbe() || AnswerWindow() == NULL) return false;
+  PostMessageW(Main, ProbeMessage(), static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(AnswerWindow()));
+  bool answered = WaitUntil(PromptMs, [&] {
+    MSG answer;
+    while (PeekMessageW(&answer, AnswerWindow(), ProbeMessage(), ProbeMessage(), PM_REMOVE))
+      if (answer.wParam == static_cast<WPARAM>(id)) {
+        state = static_cast<UINT>(answer.lParam);
+        return true;
+      }
+    return false;
+  });
+  return Expect(answered, L"the menu probe did not answer for item %d", id);
 }
 
 // ---- pictures --------------------------------------------------------------------

@@ -74,6 +74,11 @@ bool CancelFileDialog(const wchar_t* title);
 // The file name shown in an open or save dialog.
 std::wstring FileNameIn(HWND fileDialog);
 
+// The state of a main-window menu item as GetMenuState gives it inside the
+// editor (MF_GRAYED, MF_CHECKED, ...), read through the menu probe hook;
+// false when it cannot be read.
+bool MenuItemState(int id, UINT& state);
+
 // Saves a picture of the whole display as PNG at `unixPath` (through the
 // X tools, outside Wine); false when that did not work.
 bool Screenshot(const std::wstring& unixPath);

@@ -87,6 +87,13 @@ bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& condition) {
   }
 }
 
+std::wstring DriverFolder() {
+  wchar_t path[MAX_PATH] = L"";
+  GetModuleFileNameW(NULL, path, MAX_PATH);
+  std::wstring folder = path;
+  return folder.substr(0, folder.find_last_of(L"\\/") + 1);
+}
+
 int RunChecks(const Check* checks, size_t count, const std::wstring& filter, void (*afterEach)()) {
   int passed = 0, failed = 0;
   for (size_t i = 0; i < count; ++i) {

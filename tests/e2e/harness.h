@@ -34,6 +34,9 @@ bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& condition);
 // generous, because the machine may be busy with other builds.
 constexpr DWORD PromptMs = 10000;
 
+// The folder of the driver's .exe, with a trailing separator.
+std::wstring DriverFolder();
+
 // Runs the checks whose name contains `filter` (all when it is empty), in
 // table order, calling `afterEach` after each one. Prints one line per check
 // and the summary "N passed, M failed"; returns M.
