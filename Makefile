@@ -40,8 +40,10 @@ $(SAMPLE): native
 	mkdir -p $(dir $@)
 	$(NATIVE)/make_sample $@
 
+# Times Open, a filter change, a player, a roster and the players-list export
+# on the sample and on a worst case the benchmark builds, each beside its floor.
 bench: native $(SAMPLE)
-	$(NATIVE)/bench_open $(SAMPLE)
+	$(NATIVE)/bench_editor $(SAMPLE)
 
 run: native win32
 	tools/run-editor.sh $(WIN32)/ZeltEditor2014.exe

@@ -1,23 +1,46 @@
 #include "names/name_lookup.h"
 
+#include "names/name_index.h"
 #include "names/name_tables.h"
 #include "optionfile/image.h"
 #include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
 
+#include <vector>
+
 static void Overwrite(OwnedText& buffer, const char16_t* text) {
   if (buffer) U16Copy(buffer.get(), NameBufferUnits, text);
 }
 
-// The real name of the row whose fake name is the shirt name and whose
-// nationality is the player's, or nullptr. The nationality is only worked
-// out once a fake name has matched.
+// Opening a file looks up every player and every team, so each table is
+// indexed by the name the lookup compares, once, on first use.
+static const NameIndex& FakeNameIndex() {
+  static const NameIndex index = [] {
+    std::vector<const char16_t*> names;
+    for (const RealNameRow& row : RealNameTable) names.push_back(row.fakeName);
+    return F_IndexNames(names);
+  }();
+  return index;
+}
+
+static const NameIndex& StoredTeamNameIndex() {
+  static const NameIndex index = [] {
+    std::vector<const char16_t*> names;
+    for (const TeamNameRow& row : TeamNameTable) names.push_back(row.storedName);
+    return F_IndexNames(names);
+  }();
+  return index;
+}
+
+// The real name of the first row, in slot order, whose fake name is the
+// shirt name and whose nationality is the player's, or nullptr. The
+// nationality is only worked out once a fake name has matched.
 static const char16_t* FindRealName(uint32_t index) {
   const std::u16string key = F_ShirtName(index);
   int nationality = -1;
-  for (int slot = 0; slot < RealNameSlots; ++slot) {
-    const RealNameRow& row = RealNameTable[slot];
-    if (!row.fakeName || !U16Equal(row.fakeName, key.c_str())) continue;
+  const NameSlotRange slots = F_SlotsNamed(FakeNameIndex(), key);
+  for (auto entry = slots.first; entry != slots.second; ++entry) {
+    const RealNameRow& row = RealNameTable[entry->slot];
     if (nationality < 0) nationality = F_GetNationality(index);
     if (row.nationality == static_cast<uint32_t>(nationality)) return row.realName;
   }
@@ -39,12 +62,7 @@ OwnedText F_GetPlayerName(uint32_t index) {
 OwnedText F_GetTeamName(uint32_t index) {
   OwnedText name = F_UTF8toUnicode(index, 0);
   if (!name) return name;
-  for (int slot = 0; slot < TeamNameSlots; ++slot) {
-    const TeamNameRow& row = TeamNameTable[slot];
-    if (row.storedName && U16Equal(row.storedName, name.get())) {
-      Overwrite(name, row.displayName);
-      break;
-    }
-  }
+  const NameSlotRange slots = F_SlotsNamed(StoredTeamNameIndex(), name.get());
+  if (slots.first != slots.second) Overwrite(name, TeamNameTable[slots.first->slot].displayName);
   return name;
 }

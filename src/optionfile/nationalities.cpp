@@ -3,6 +3,7 @@
 #include "optionfile/image.h"
 
 #include <cstdlib>
+#include <vector>
 
 const Nationality Nationalities[NationalityCount] = {
 #include "optionfile/nationality_rows.inc"
@@ -16,12 +17,21 @@ static const char16_t* const PositionNames[16] = {
     u"AMF", u"LWF", u"RWF", u"SS", u"CF", u"---", u"---", u"---",
 };
 
+// A filter change asks every player's nationality, so the first row carrying
+// each of the 65536 codes is worked out once, on first use.
+static const std::vector<uint8_t>& FirstRowOfCode() {
+  static const std::vector<uint8_t> rows = [] {
+    std::vector<uint8_t> first(0x10000, NationalityNone);
+    // From the last row back, so that a code shared by rows ends with its first.
+    for (int row = NationalityCount - 1; row >= 0; --row)
+      first[Nationalities[row].code & 0xFFFF] = static_cast<uint8_t>(row);
+    return first;
+  }();
+  return rows;
+}
+
 int F_GetNationality(uint32_t index) {
-  uint16_t code = ImageU16(PlayerOffset(index) + NationalityField);
-  for (int row = 0; row < NationalityCount; ++row) {
-    if ((Nationalities[row].code & 0xFFFF) == code) return row;
-  }
-  return NationalityNone;
+  return FirstRowOfCode()[ImageU16(PlayerOffset(index) + NationalityField)];
 }
 
 OwnedText F_GetRegisteredPosition(uint32_t index) {
