@@ -7,7 +7,7 @@
 #
 # BUILD_DIR is the Windows build (holding ZeltEditor2014.exe and
 # zelt_e2e.exe). OUT_DIR (default build/e2e of the repository) receives
-# driver.log, startup.png and, unless ZELT_WINE_TEMPLATE names another
+# driver.log, the pictures (startup.png, ...) and, unless ZELT_WINE_TEMPLATE names another
 # place, the template Wine prefix (made on first use, about 20 s). FILTER
 # runs only the checks whose names contain it. Exits non-zero when a check
 # fails or the driver cannot run.
@@ -33,21 +33,21 @@ done
 
 . "$repo/tools/wine-env.sh"
 trap zelt_session_stop EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP PIPE
 
 started=$(date +%s)
 zelt_session_start "$out" "${ZELT_WINE_TEMPLATE:-$out/wine-template}" always
 log="$out/driver.log"
-rm -f "$log" "$out/startup.png"
+rm -f "$log" "$out"/*.png
 set +e
 # Wine's own notices (the editor inherits them) go to a file of their own,
 # so that the driver's log holds only its results.
 wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
-  --screenshot "$out/startup.png" ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
+  --pictures "$out" ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
 status=$?
 set -e
 cat "$log"
-echo "e2e: $(($(date +%s) - started)) s; log $log; start-up picture $out/startup.png"
+echo "e2e: $(($(date +%s) - started)) s; log $log; pictures: $(ls "$out"/*.png 2>/dev/null | tr '\n' ' ')"
 
 summary=$(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$log" | tail -n 1 || true)
 if [ -z "$summary" ]; then

@@ -22,7 +22,7 @@ picture=${ZELT_RUN_SCREENSHOT:-$repo/build/run-screenshot.png}
 
 . "$repo/tools/wine-env.sh"
 trap zelt_session_stop EXIT
-trap 'exit 130' INT TERM
+trap 'exit 130' INT TERM HUP PIPE
 
 if [ -n "${DISPLAY:-}" ]; then
   zelt_session_start "$work" "$template"

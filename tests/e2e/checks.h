@@ -2,8 +2,11 @@
 // The end-to-end checks; driver.cpp lists them in the order they run.
 #include <string>
 
-// Where the start-up picture goes (a Linux path); empty for none.
-extern std::wstring StartupScreenshot;
+// The Linux folder that receives pictures of the screen (startup.png, ...);
+// empty for none.
+extern std::wstring PictureFolder;
+// Saves a picture of the screen as PictureFolder/name, when there is a folder.
+void TakePicture(const wchar_t* name);
 
 // The program file's resources, read from the .exe.
 void CheckMenuResource();
@@ -24,6 +27,9 @@ void CheckCloseBoxCancelKeepsRunning();
 void CheckCloseBoxOkEnds();
 void CheckMenuCloseCancelKeepsRunning();
 void CheckMenuCloseAsksOnceAndEnds();
+
+// The Tools menu.
+void CheckSearchToolFindsAndCloses();
 
 // The Win32 file layer, in this process.
 void CheckFileReadWhole();

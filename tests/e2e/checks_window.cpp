@@ -10,7 +10,13 @@
 #include "editor.h"
 #include "harness.h"
 
-std::wstring StartupScreenshot;
+std::wstring PictureFolder;
+
+void TakePicture(const wchar_t* name) {
+  if (PictureFolder.empty()) return;
+  std::wstring path = PictureFolder + L"/" + name;
+  Expect(Screenshot(path), L"no picture at %ls", path.c_str());
+}
 
 static const wchar_t* Wide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
@@ -45,8 +51,7 @@ void CheckMainWindow() {
   DWORD classStyle = GetClassLongW(main, GCL_STYLE);
   Expect(classStyle == (CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS), L"class style 0x%04lX, expected 0x000B", classStyle);
   Expect(GetMenu(main) != NULL, L"the window has no menu");
-  if (!StartupScreenshot.empty())
-    Expect(Screenshot(StartupScreenshot), L"no screenshot at %ls", StartupScreenshot.c_str());
+  TakePicture(L"startup.png");
 }
 
 // ---- the 41 controls -----------------------------------------------------------

@@ -1,9 +1,10 @@
 // The end-to-end driver. Runs the checks below, in order, against the real
 // editor, each with a freshly started editor where it needs one.
 //
-//   zelt_e2e [--editor PATH] [--screenshot LINUX_PATH.png] [FILTER]
+//   zelt_e2e [--editor PATH] [--pictures LINUX_FOLDER] [FILTER]
 //
-// PATH defaults to ZeltEditor2014.exe beside the driver. FILTER runs only
+// PATH defaults to ZeltEditor2014.exe beside the driver. Pictures of the
+// screen (startup.png, search-dialog.png) go to LINUX_FOLDER when given. FILTER runs only
 // the checks whose name contains it. Ends with "N passed, M failed"; the
 // exit code is 0 only when nothing failed.
 #include <windows.h>
@@ -34,6 +35,7 @@ static const Check Checks[] = {
     {L"close: close box, OK ends with exit code 0", CheckCloseBoxOkEnds},
     {L"close: menu Close, Cancel keeps the editor running", CheckMenuCloseCancelKeepsRunning},
     {L"close: menu Close asks once and ends with exit code 0", CheckMenuCloseAsksOnceAndEnds},
+    {L"tools: the search dialog finds a real name and closes by its close box", CheckSearchToolFindsAndCloses},
     {L"file layer: whole read", CheckFileReadWhole},
     {L"file layer: replacing write", CheckFileReplace},
     {L"file layer: a failed step keeps the old file", CheckFileFailuresKeepTarget},
@@ -48,7 +50,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 1; i < argc; ++i) {
     std::wstring argument = argv[i];
     if (argument == L"--editor" && i + 1 < argc) editor = argv[++i];
-    else if (argument == L"--screenshot" && i + 1 < argc) StartupScreenshot = argv[++i];
+    else if (argument == L"--pictures" && i + 1 < argc) PictureFolder = argv[++i];
     else filter = argument;
   }
   if (GetFileAttributesW(editor.c_str()) == INVALID_FILE_ATTRIBUTES) {

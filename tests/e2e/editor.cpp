@@ -159,9 +159,14 @@ bool WaitForExit(DWORD timeoutMs, DWORD& exitCode) {
 
 void PostMenuCommand(int id) { PostMessageW(Main, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
-void PostCloseBox() { PostMessageW(Main, WM_SYSCOMMAND, SC_CLOSE, 0); }
+void PostCloseBox(HWND window) { PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
-void ClickButton(int id) { PostMessageW(Control(id), BM_CLICK, 0, 0); }
+void ClickButton(int id, HWND window) { PostMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0); }
+
+bool SetTextOf(int id, const std::wstring& text, HWND window) {
+  LRESULT ignored;
+  return SendTimed(GetDlgItem(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), ignored);
+}
 
 bool SelectItem(int id, int index) {
   HWND list = Control(id);
@@ -310,14 +315,57 @@ static std::wstring WindowsPathOf(const std::wstring& unixPath) {
   return path;
 }
 
+// The screen as Wine composes it, as a 24-bit BMP file. (The X server's own
+// picture of the root window shows Wine's dialogs black, since they use a
+// visual of their own.)
+static bool SaveScreenAsBmp(const std::wstring& path) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  BITMAPINFOHEADER header = {};
+  header.biSize = sizeof header;
+  header.biWidth = width;
+  header.biHeight = height;  // rows bottom-up, as BMP files keep them
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+  header.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(NULL);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, NULL, 0);
+  bool ok = bitmap != NULL;
+  if (ok) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    ok = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != FALSE;
+    GdiFlush();
+    SelectObject(memory, previous);
+  }
+  const DWORD imageBytes = static_cast<DWORD>((width * 3 + 3) & ~3) * static_cast<DWORD>(height);
+  BITMAPFILEHEADER file = {};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + imageBytes;
+  HANDLE out = ok ? CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL)
+                  : INVALID_HANDLE_VALUE;
+  ok = out != INVALID_HANDLE_VALUE;
+  DWORD written = 0;
+  ok = ok && WriteFile(out, &file, sizeof file, &written, NULL) && WriteFile(out, &header, sizeof header, &written, NULL) &&
+       WriteFile(out, bits, imageBytes, &written, NULL) && written == imageBytes;
+  if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+  if (bitmap != NULL) DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(NULL, screen);
+  return ok;
+}
+
 bool Screenshot(const std::wstring& unixPath) {
   std::wstring picture = WindowsPathOf(unixPath);
   DeleteFileW(picture.c_str());
+  std::wstring bmp = unixPath + L".bmp";
+  if (!SaveScreenAsBmp(WindowsPathOf(bmp))) return false;
   // Wine starts Linux programs directly. The picture is written under a
   // temporary name and renamed, so that it exists only once complete.
   std::wstring part = unixPath + L".part";
-  std::wstring commandLine = L"/bin/sh -c \"xwd -root -silent | convert xwd:- 'png:" + part + L"' && mv '" +
-                             part + L"' '" + unixPath + L"'\"";
+  std::wstring commandLine = L"/bin/sh -c \"convert 'bmp:" + bmp + L"' 'png:" + part + L"' && mv '" + part + L"' '" +
+                             unixPath + L"'; rm -f '" + bmp + L"'\"";
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION shell = {};

@@ -46,8 +46,13 @@ bool EditorIdle();
 
 // User actions. Anything that may open a modal loop is posted, never sent.
 void PostMenuCommand(int id);
-void PostCloseBox();  // the title bar's close box (the system menu's Close)
-void ClickButton(int id);
+// The title bar's close box (the system menu's Close) of a window, by
+// default the main window.
+void PostCloseBox(HWND window = MainWindow());
+// Presses button `id` of a window, by default the main window.
+void ClickButton(int id, HWND window = MainWindow());
+// Sets the text of control `id` of a window, as pasting it would.
+bool SetTextOf(int id, const std::wstring& text, HWND window = MainWindow());
 // Selects item `index` and sends the notification a click sends.
 bool SelectItem(int id, int index);
 // Presses the keys of a chord in order and releases them in reverse, as
@@ -79,6 +84,6 @@ std::wstring FileNameIn(HWND fileDialog);
 // false when it cannot be read.
 bool MenuItemState(int id, UINT& state);
 
-// Saves a picture of the whole display as PNG at `unixPath` (through the
-// X tools, outside Wine); false when that did not work.
+// Saves a picture of the whole screen as PNG at `unixPath` (converted by
+// ImageMagick, outside Wine); false when that did not work.
 bool Screenshot(const std::wstring& unixPath);
