@@ -11,6 +11,10 @@
 # place, the template Wine prefix (made on first use, about 20 s). FILTER
 # runs only the checks whose names contain it. Exits non-zero when a check
 # fails or the driver cannot run.
+#
+# The checks that open a file use $ZELT_E2E_SAMPLE, or else OUT_DIR/sample.bin
+# made by the native make_sample tool ($ZELT_MAKE_SAMPLE, default
+# build/native/make_sample of the repository); with neither they fail.
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +35,16 @@ for program in ZeltEditor2014.exe zelt_e2e.exe; do
   fi
 done
 
+sample=${ZELT_E2E_SAMPLE:-}
+make_sample=${ZELT_MAKE_SAMPLE:-$repo/build/native/make_sample}
+if [ -z "$sample" ] && [ -x "$make_sample" ]; then
+  sample="$out/sample.bin"
+  # The tool writes the same file every time; make it again when the tool changed.
+  if [ ! -f "$sample" ] || [ "$make_sample" -nt "$sample" ]; then
+    "$make_sample" "$sample" >/dev/null
+  fi
+fi
+
 . "$repo/tools/wine-env.sh"
 trap zelt_session_stop EXIT
 trap 'exit 130' INT TERM HUP PIPE
@@ -43,7 +57,7 @@ set +e
 # Wine's own notices (the editor inherits them) go to a file of their own,
 # so that the driver's log holds only its results.
 wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
-  --pictures "$out" ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
+  --pictures "$out" ${sample:+--sample "$sample"} ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
 status=$?
 set -e
 cat "$log"

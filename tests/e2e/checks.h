@@ -28,6 +28,13 @@ void CheckCloseBoxOkEnds();
 void CheckMenuCloseCancelKeepsRunning();
 void CheckMenuCloseAsksOnceAndEnds();
 
+// A sample option file (a Linux path) for the checks that open one; empty
+// when none was given, which those checks report as a failure.
+extern std::wstring SampleFile;
+
+// Opening an option file.
+void CheckOpenSampleFillsWindow();
+
 // The Tools menu.
 void CheckSearchToolFindsAndCloses();
 

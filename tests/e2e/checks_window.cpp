@@ -14,6 +14,9 @@ std::wstring PictureFolder;
 
 void TakePicture(const wchar_t* name) {
   if (PictureFolder.empty()) return;
+  // What a closed dialog uncovered is repainted first.
+  RedrawWindow(MainWindow(), NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EditorIdle();
   std::wstring path = PictureFolder + L"/" + name;
   Expect(Screenshot(path), L"no picture at %ls", path.c_str());
 }

@@ -1,10 +1,11 @@
 // The end-to-end driver. Runs the checks below, in order, against the real
 // editor, each with a freshly started editor where it needs one.
 //
-//   zelt_e2e [--editor PATH] [--pictures LINUX_FOLDER] [FILTER]
+//   zelt_e2e [--editor PATH] [--pictures LINUX_FOLDER] [--sample LINUX_FILE] [FILTER]
 //
 // PATH defaults to ZeltEditor2014.exe beside the driver. Pictures of the
-// screen (startup.png, search-dialog.png) go to LINUX_FOLDER when given. FILTER runs only
+// screen (startup.png, ...) go to LINUX_FOLDER when given. LINUX_FILE is an
+// option file for the checks that open one. FILTER runs only
 // the checks whose name contains it. Ends with "N passed, M failed"; the
 // exit code is 0 only when nothing failed.
 #include <windows.h>
@@ -35,6 +36,7 @@ static const Check Checks[] = {
     {L"close: close box, OK ends with exit code 0", CheckCloseBoxOkEnds},
     {L"close: menu Close, Cancel keeps the editor running", CheckMenuCloseCancelKeepsRunning},
     {L"close: menu Close asks once and ends with exit code 0", CheckMenuCloseAsksOnceAndEnds},
+    {L"open: a sample file fills the window; the next Open shows its path", CheckOpenSampleFillsWindow},
     {L"tools: the search dialog finds a real name and closes by its close box", CheckSearchToolFindsAndCloses},
     {L"file layer: whole read", CheckFileReadWhole},
     {L"file layer: replacing write", CheckFileReplace},
@@ -51,6 +53,7 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring argument = argv[i];
     if (argument == L"--editor" && i + 1 < argc) editor = argv[++i];
     else if (argument == L"--pictures" && i + 1 < argc) PictureFolder = argv[++i];
+    else if (argument == L"--sample" && i + 1 < argc) SampleFile = argv[++i];
     else filter = argument;
   }
   if (GetFileAttributesW(editor.c_str()) == INVALID_FILE_ATTRIBUTES) {

@@ -308,7 +308,7 @@ bool MenuItemState(int id, UINT& state) {
 
 // ---- pictures --------------------------------------------------------------------
 
-static std::wstring WindowsPathOf(const std::wstring& unixPath) {
+std::wstring WindowsPathOf(const std::wstring& unixPath) {
   std::wstring path = L"Z:" + unixPath;
   for (wchar_t& c : path)
     if (c == L'/') c = L'\\';

@@ -84,6 +84,9 @@ std::wstring FileNameIn(HWND fileDialog);
 // false when it cannot be read.
 bool MenuItemState(int id, UINT& state);
 
+// The Z:\ path by which Wine programs reach a Linux file.
+std::wstring WindowsPathOf(const std::wstring& unixPath);
+
 // Saves a picture of the whole screen as PNG at `unixPath` (converted by
 // ImageMagick, outside Wine); false when that did not work.
 bool Screenshot(const std::wstring& unixPath);
