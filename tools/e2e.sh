@@ -5,12 +5,12 @@
 #
 #   tools/e2e.sh BUILD_DIR [OUT_DIR] [FILTER]
 #
-# BUILD_DIR is the Windows build (holding ZeltEditor2014.exe and
-# zelt_e2e.exe). OUT_DIR (default build/e2e of the repository) receives
-# driver.log, the pictures (startup.png, ...) and, unless ZELT_WINE_TEMPLATE names another
-# place, the template Wine prefix (made on first use, about 20 s). FILTER
-# runs only the checks whose names contain it. Exits non-zero when a check
-# fails or the driver cannot run.
+# BUILD_DIR is the Windows build (holding ZeltEditor2014.exe, zelt_e2e.exe
+# and zelt_e2e_probe.dll). OUT_DIR (default build/e2e of the repository)
+# receives driver.log, the pictures (startup.png, ...) and, unless
+# ZELT_WINE_TEMPLATE names another place, the template Wine prefix (made on
+# first use, about 20 s). FILTER runs only the checks whose names contain
+# it. Exits non-zero when a check fails or the driver cannot run.
 #
 # The checks that open a file use $ZELT_E2E_SAMPLE, or else OUT_DIR/sample.bin
 # made by the native make_sample tool ($ZELT_MAKE_SAMPLE, default
@@ -28,7 +28,7 @@ filter=${3:-}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 
-for program in ZeltEditor2014.exe zelt_e2e.exe; do
+for program in ZeltEditor2014.exe zelt_e2e.exe zelt_e2e_probe.dll; do
   if [ ! -f "$build/$program" ]; then
     echo "e2e: $build/$program is missing; build the Windows target first" >&2
     exit 2
@@ -55,8 +55,10 @@ log="$out/driver.log"
 rm -f "$log" "$out"/*.png
 set +e
 # Wine's own notices (the editor inherits them) go to a file of their own,
-# so that the driver's log holds only its results.
-wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
+# so that the driver's log holds only its results. Every wait of the driver
+# has its own deadline; the overall one only guards against Wine itself
+# hanging.
+timeout 900 wine "$build/zelt_e2e.exe" --editor "$(zelt_windows_path "$build/ZeltEditor2014.exe")" \
   --pictures "$out" ${sample:+--sample "$sample"} ${filter:+"$filter"} </dev/null >"$log" 2>"$out/wine-messages.log"
 status=$?
 set -e

@@ -115,8 +115,9 @@ zelt_xvfb_start() {
 
 # WORKDIR receives this session's prefix (and the display number); TEMPLATE
 # (default WORKDIR/wine-template) is the template prefix, made there on
-# first use and shared by every session that names it. need_display: "yes" (default) starts Xvfb when
-# DISPLAY is unset, "always" starts one in any case.
+# first use and shared by every session that names it. need_display: "yes"
+# (default) starts Xvfb when DISPLAY is unset, "always" starts one in any
+# case.
 zelt_session_start() {
   zelt_work=$1
   zelt_template_path=${2:-$zelt_work/wine-template}
