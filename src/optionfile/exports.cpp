@@ -38,32 +38,44 @@ static bool IsListed(uint32_t id) {
   return id != 0 && id != 0xFFFFFFFF && !F_IsFakePlayerID(id) && !F_IsLookedUpPlayerID(id);
 }
 
-// The list shows what the game stores: the in-game name, not the display name.
-static std::u16string PlayersListLine(uint32_t index) {
-  return U16Format(u"\"%s\",\"%s\",%u\r\n",
-                   {TextOf(F_UTF8toUnicode(index, 1)), F_ShirtName(index), U16Number(F_GetPlayerID(index))});
+// Appends `text` as little-endian UTF-16 bytes, whatever the machine's byte order.
+static void AppendUtf16Le(std::vector<uint8_t>& bytes, const char16_t* text) {
+  for (; *text; ++text) {
+    bytes.push_back(static_cast<uint8_t>(*text & 0xFF));
+    bytes.push_back(static_cast<uint8_t>(*text >> 8));
+  }
 }
 
-// Little-endian UTF-16 bytes, whatever the machine's byte order.
-static std::vector<uint8_t> Utf16LeBytes(const std::u16string& text) {
-  std::vector<uint8_t> bytes;
-  bytes.reserve(text.size() * 2);
-  for (char16_t unit : text) {
-    bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(unit >> 8));
-  }
-  return bytes;
+// The line "\"%s\",\"%s\",%u\r\n" of one player: in-game name, shirt name and
+// id. It is appended piece by piece rather than formatted, since a full list
+// has tens of thousands of lines and building each as a string of its own
+// cost more than decoding the names. The list shows what the game stores: the
+// in-game name, not the display name.
+static void AppendPlayersListLine(std::vector<uint8_t>& bytes, uint32_t index) {
+  const OwnedText name = F_UTF8toUnicode(index, 1);
+  const std::u16string shirt = F_ShirtName(index);
+  const std::u16string id = U16Number(F_GetPlayerID(index));
+  for (const char16_t* piece : {u"\"", name ? name.get() : u"", u"\",\"", shirt.c_str(), u"\",", id.c_str(), u"\r\n"})
+    AppendUtf16Le(bytes, piece);
 }
 
 bool F_ExportPlayersList(const char16_t* path) {
-  std::vector<std::vector<uint8_t>> lines;
+  // All lines in one buffer rather than a buffer each, for the same reason.
+  std::vector<uint8_t> text;
+  std::vector<size_t> lineEnds;
   for (int32_t i = 0; i < PlayersAmount; ++i) {
     const uint32_t index = static_cast<uint32_t>(i);
-    if (IsListed(F_GetPlayerID(index))) lines.push_back(Utf16LeBytes(PlayersListLine(index)));
+    if (!IsListed(F_GetPlayerID(index))) continue;
+    AppendPlayersListLine(text, index);
+    lineEnds.push_back(text.size());
   }
   // One write per line, as the lines are built.
   std::vector<OutputPiece> pieces;
-  for (const std::vector<uint8_t>& line : lines) pieces.push_back({line.data(), line.size()});
+  size_t lineStart = 0;
+  for (size_t lineEnd : lineEnds) {
+    pieces.push_back({text.data() + lineStart, lineEnd - lineStart});
+    lineStart = lineEnd;
+  }
   if (!F_WriteOutputFile(path, pieces)) return false;
   Inform(u"Players List successfully saved", u"Export Players List");
   return true;

@@ -1,6 +1,7 @@
 // The file layer on POSIX systems, used by the native build and its tests.
 #include "platform/file.h"
 #include "platform/file_faults.h"
+#include "platform/file_gather.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -14,6 +15,7 @@ struct FileReplace {
   std::string target;
   std::string temporary;
   int fd;
+  std::vector<uint8_t> pending;  // small writes not yet handed to the system
 };
 
 static std::string PathToUtf8(const char16_t* path) { return U16ToUtf8(std::u16string(path)); }
@@ -50,14 +52,12 @@ FileReplace* File_BeginReplace(const char16_t* path) {
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
-  return new FileReplace{target, temporary, fd};
+  return new FileReplace{target, temporary, fd, {}};
 }
 
-bool File_Write(FileReplace* replace, const void* data, size_t size) {
-  if (File_InjectedFailure()) return false;
-  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+static bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   while (size > 0) {
-    ssize_t n = write(replace->fd, bytes, size);
+    ssize_t n = write(fd, bytes, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     bytes += n;
@@ -66,8 +66,18 @@ bool File_Write(FileReplace* replace, const void* data, size_t size) {
   return true;
 }
 
+static auto SystemWrite(FileReplace* replace) {
+  return [replace](const uint8_t* bytes, size_t size) { return WriteAll(replace->fd, bytes, size); };
+}
+
+bool File_Write(FileReplace* replace, const void* data, size_t size) {
+  if (File_InjectedFailure()) return false;
+  return File_Gather(replace->pending, data, size, SystemWrite(replace));
+}
+
 bool File_Commit(FileReplace* replace) {
-  bool ok = !File_InjectedFailure() && fsync(replace->fd) == 0;
+  bool ok = !File_InjectedFailure() && File_Drain(replace->pending, SystemWrite(replace)) &&
+            fsync(replace->fd) == 0;
   ok = close(replace->fd) == 0 && ok;
   ok = ok && rename(replace->temporary.c_str(), replace->target.c_str()) == 0;
   if (!ok) unlink(replace->temporary.c_str());

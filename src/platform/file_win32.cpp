@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_faults.h"
+#include "platform/file_gather.h"
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "wchar_t must be a UTF-16 unit");
 
@@ -17,6 +18,7 @@ struct FileReplace {
   std::wstring target;
   std::wstring temporary;
   HANDLE handle;
+  std::vector<uint8_t> pending;  // small writes not yet handed to the system
 };
 
 // ReadFile and WriteFile move at most a DWORD at a time; smaller pieces keep
@@ -73,24 +75,32 @@ FileReplace* File_BeginReplace(const char16_t* path) {
     DeleteFileW(temporary);
     return nullptr;
   }
-  return new FileReplace{target, temporary, handle};
+  return new FileReplace{target, temporary, handle, {}};
 }
 
-bool File_Write(FileReplace* replace, const void* data, size_t size) {
-  if (File_InjectedFailure()) return false;
-  const uint8_t* bytes = static_cast<const uint8_t*>(data);
+static bool WriteAll(HANDLE handle, const uint8_t* bytes, size_t size) {
   while (size > 0) {
     DWORD wanted = static_cast<DWORD>(std::min(Chunk, size));
     DWORD written = 0;
-    if (!WriteFile(replace->handle, bytes, wanted, &written, NULL) || written == 0) return false;
+    if (!WriteFile(handle, bytes, wanted, &written, NULL) || written == 0) return false;
     bytes += written;
     size -= written;
   }
   return true;
 }
 
+static auto SystemWrite(FileReplace* replace) {
+  return [replace](const uint8_t* bytes, size_t size) { return WriteAll(replace->handle, bytes, size); };
+}
+
+bool File_Write(FileReplace* replace, const void* data, size_t size) {
+  if (File_InjectedFailure()) return false;
+  return File_Gather(replace->pending, data, size, SystemWrite(replace));
+}
+
 bool File_Commit(FileReplace* replace) {
-  bool ok = !File_InjectedFailure() && FlushFileBuffers(replace->handle) != FALSE;
+  bool ok = !File_InjectedFailure() && File_Drain(replace->pending, SystemWrite(replace)) &&
+            FlushFileBuffers(replace->handle) != FALSE;
   ok = CloseHandle(replace->handle) != FALSE && ok;
   ok = ok && MoveFileExW(replace->temporary.c_str(), replace->target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
