@@ -8,9 +8,11 @@ shift
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/tools/wine-env.sh"
 work="$root/build/wine"
+# The same template prefix as the end-to-end runs: made once, copied each run.
+template=${ZELT_WINE_TEMPLATE:-$root/build/e2e/wine-template}
 trap zelt_session_stop EXIT
-trap 'exit 1' INT TERM
-zelt_session_start "$work" || exit 1
+trap 'exit 1' INT TERM HUP PIPE
+zelt_session_start "$work" "$template" || exit 1
 log="$work/unit-tests.$$.log"
 # Output to a file: a pipe would be inherited by wineserver and never close.
 wine "$exe" "$@" </dev/null >"$log" 2>&1
