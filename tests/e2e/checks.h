@@ -35,6 +35,9 @@ extern std::wstring SampleFile;
 // Opening an option file.
 void CheckOpenSampleFillsWindow();
 
+// One editing session on the sample, saved and compared byte by byte.
+void CheckEditingJourney();
+
 // The Tools menu.
 void CheckSearchToolFindsAndCloses();
 

@@ -37,6 +37,7 @@ static const Check Checks[] = {
     {L"close: menu Close, Cancel keeps the editor running", CheckMenuCloseCancelKeepsRunning},
     {L"close: menu Close asks once and ends with exit code 0", CheckMenuCloseAsksOnceAndEnds},
     {L"open: a sample file fills the window; the next Open shows its path", CheckOpenSampleFillsWindow},
+    {L"journey: register, swap, number, unregister, real name, OF2 restore, save", CheckEditingJourney},
     {L"tools: the search dialog finds a real name and closes by its close box", CheckSearchToolFindsAndCloses},
     {L"file layer: whole read", CheckFileReadWhole},
     {L"file layer: replacing write", CheckFileReplace},

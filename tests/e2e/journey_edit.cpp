@@ -18,8 +18,6 @@
 #include "harness.h"
 #include "platform/file.h"
 
-std::wstring EditJourneySample;
-
 namespace {
 
 constexpr uint32_t PlayerTable = 73238, PlayerSize = 108, NameField = 46, NameSize = 46;
@@ -30,15 +28,6 @@ constexpr size_t NameCharacters = 22;
 constexpr DWORD LoadMs = 120000;  // opening 30,000 players under Wine on a busy machine
 
 const char16_t* U16(const std::wstring& text) { return reinterpret_cast<const char16_t*>(text.c_str()); }
-
-// A Linux path as Wine sees it; Windows paths pass unchanged.
-std::wstring WindowsPath(const std::wstring& path) {
-  if (path.empty() || path[0] != L'/') return path;
-  std::wstring windows = L"Z:" + path;
-  for (wchar_t& c : windows)
-    if (c == L'/') c = L'\\';
-  return windows;
-}
 
 // ---- The file, as the driver reads it ---------------------------------------------------
 
@@ -283,8 +272,8 @@ class WorkCopy {
 }  // namespace
 
 void CheckEditingJourney() {
-  if (!Expect(!EditJourneySample.empty(), L"no sample option file was given (--sample)")) return;
-  const std::wstring sample = WindowsPath(EditJourneySample);
+  if (!Expect(!SampleFile.empty(), L"no sample option file was given (--sample)")) return;
+  const std::wstring sample = WindowsPathOf(SampleFile);
   std::vector<uint8_t> original;
   if (!Expect(File_ReadAll(U16(sample), original), L"cannot read the sample %ls", sample.c_str())) return;
   Plan plan;
