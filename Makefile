@@ -8,6 +8,8 @@ NATIVE := $(BUILD)/native
 ASAN   := $(BUILD)/asan
 WIN32  := $(BUILD)/win32
 JOBS   ?= 2
+FUZZ_SMOKE_SECONDS ?= 60
+FUZZ_SECONDS ?= 600
 
 .PHONY: all deps native asan win32 test run bench fuzz clean
 
@@ -17,7 +19,8 @@ deps:
 	@tools/install-deps.sh
 
 native: deps
-	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELT_WIN32_BUILD=$(abspath $(WIN32)) >/dev/null
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELT_WIN32_BUILD=$(abspath $(WIN32)) \
+	  -DZELT_FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) >/dev/null
 	cmake --build $(NATIVE) -j$(JOBS)
 
 asan: deps
@@ -44,6 +47,10 @@ $(SAMPLE): native
 # on the sample and on a worst case the benchmark builds, each beside its floor.
 bench: native $(SAMPLE)
 	$(NATIVE)/bench_editor $(SAMPLE)
+
+# A longer fuzzing run: make fuzz FUZZ_SECONDS=3600
+fuzz: deps
+	tools/fuzz.sh $(FUZZ_SECONDS)
 
 run: native win32
 	tools/run-editor.sh $(WIN32)/ZeltEditor2014.exe
