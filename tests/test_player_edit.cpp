@@ -113,6 +113,8 @@ struct ApplyCase {
   const char* label;
   int player;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ApplyCase& c, std::ostream* out) { *out << c.label; }
 
 class RealNameApplied : public PlayerEdit, public ::testing::WithParamInterface<ApplyCase> {};
 
@@ -260,6 +262,8 @@ struct ShortOF2Case {
   int32_t sizeAfterRecord;  // OF2's size minus the offset just past the record
   bool restored;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShortOF2Case& c, std::ostream* out) { *out << c.label; }
 
 class ShortOF2 : public PlayerEdit, public ::testing::WithParamInterface<ShortOF2Case> {};
 

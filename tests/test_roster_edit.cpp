@@ -142,6 +142,8 @@ struct RefusedCase {
   int slot;                // selected in 304 first
   std::optional<int> answer;  // none: the box's default button
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.label; }
 
 class RefusedQuestion : public RosterEdit, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -235,6 +237,8 @@ struct SwapCase {
   int first, second;
   std::u16string picked;  // what 345 shows after the first press
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.label; }
 
 class Swap : public RosterEdit, public ::testing::WithParamInterface<SwapCase> {};
 
@@ -301,6 +305,8 @@ struct ShirtCase {
   std::u16string text;
   std::optional<uint8_t> stored;  // none: nothing is stored
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ShirtCase& c, std::ostream* out) { *out << c.label; }
 
 class ShirtNumber : public RosterEdit, public ::testing::WithParamInterface<ShirtCase> {};
 
