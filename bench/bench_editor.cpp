@@ -82,9 +82,9 @@ void Open(const std::u16string& path) {
   if (MemUI_Boxes().empty() || MemUI_Boxes().back().text != u"OF successfully loaded") Fail("the file did not open");
 }
 
-void ReadFile(const std::u16string& path) {
+void ReadWholeFile(const std::u16string& path) {
   std::vector<uint8_t> contents;
-  if (!File_ReadAll(path.c_str(), contents)) Fail("cannot read the file");
+  if (!File_ReadAll(path.c_str(), contents) || contents.empty()) Fail("cannot read the file");
   Sink = Sink + contents[contents.size() / 2];
 }
 
@@ -214,7 +214,7 @@ void Measure(const char* title, const std::string& path, const std::string& expo
   for (int32_t player = 0; player < PlayersAmount; ++player)
     listed += F_GetNationality(static_cast<uint32_t>(player)) == work.nationality;
 
-  Measurement read{"read the file", [&] { return Milliseconds([&] { ReadFile(work.path); }); }, {}};
+  Measurement read{"read the file", [&] { return Milliseconds([&] { ReadWholeFile(work.path); }); }, {}};
   Measurement decode{"decode every name", [] { return Milliseconds(DecodeEveryName); }, {}};
   // In this order in every round: each starts from where the one before left the window.
   std::vector<Measurement> figures = {

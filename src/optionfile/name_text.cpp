@@ -52,13 +52,16 @@ void EncodeNameUtf8(const char16_t* text, uint32_t index) {
   }
 }
 
+// Built in a local array and made a string once: the players list and every
+// real-name lookup ask for it, one player after another.
 std::u16string F_ShirtName(uint32_t index) {
-  std::u16string name;
+  char16_t units[ShirtNameSize];
   const uint32_t field = PlayerOffset(index) + ShirtNameField;
-  for (uint32_t k = 0; k < ShirtNameSize; ++k) {
-    uint8_t byte = ImageU8(field + k);
+  uint32_t length = 0;
+  for (; length < ShirtNameSize; ++length) {
+    const uint8_t byte = ImageU8(field + length);
     if (byte == 0) break;
-    name += static_cast<char16_t>(byte);
+    units[length] = byte;
   }
-  return name;
+  return std::u16string(units, length);
 }

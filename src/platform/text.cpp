@@ -1,15 +1,15 @@
 #include "platform/text.h"
 
+// Digits from the last one back into a local array, made a string once: the
+// players list formats an id on every line.
 std::u16string U16Number(uint32_t value) {
   char16_t digits[10];
-  int count = 0;
+  int first = 10;
   do {
-    digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+    digits[--first] = static_cast<char16_t>(u'0' + value % 10);
     value /= 10;
   } while (value != 0);
-  std::u16string text;
-  while (count > 0) text += digits[--count];
-  return text;
+  return std::u16string(digits + first, digits + 10);
 }
 
 std::u16string U16Format(const char16_t* format, std::initializer_list<std::u16string> args) {
