@@ -168,13 +168,23 @@ bool SetTextOf(int id, const std::wstring& text, HWND window) {
   return SendTimed(GetDlgItem(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), ignored);
 }
 
-bool SelectItem(int id, int index) {
-  HWND list = Control(id);
+bool SelectItem(int id, int index, HWND window) {
+  HWND list = GetDlgItem(window, id);
   bool combo = IsClass(list, L"ComboBox");
   LRESULT ignored;
   if (!SendTimed(list, combo ? CB_SETCURSEL : LB_SETCURSEL, index, 0, ignored)) return false;
   WPARAM command = MAKEWPARAM(id, combo ? CBN_SELCHANGE : LBN_SELCHANGE);
-  return SendTimed(Main, WM_COMMAND, command, reinterpret_cast<LPARAM>(list), ignored);
+  return SendTimed(window, WM_COMMAND, command, reinterpret_cast<LPARAM>(list), ignored);
+}
+
+void PostKey(HWND window, WORD key) {
+  const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+  PostMessageW(window, WM_KEYDOWN, key, scan | 1);
+  PostMessageW(window, WM_KEYUP, key, scan | 1 | 0xC0000000);  // previous state down, key released
+}
+
+void PostChars(HWND window, const std::wstring& text) {
+  for (wchar_t c : text) PostMessageW(window, WM_CHAR, c, 1);
 }
 
 static INPUT KeyInput(WORD key, DWORD flags) {
@@ -204,11 +214,11 @@ bool PressKeys(std::initializer_list<WORD> chord) {
 
 std::vector<HWND> EditorDialogs() { return EditorWindows(DialogClass); }
 
-HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs) {
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs, HWND besides) {
   HWND found = NULL;
   WaitUntil(timeoutMs, [&] {
     for (HWND dialog : EditorDialogs())
-      if (caption == nullptr || TextOf(dialog) == caption) found = dialog;
+      if (dialog != besides && (caption == nullptr || TextOf(dialog) == caption)) found = dialog;
     return found != NULL;
   });
   return found;
@@ -239,23 +249,47 @@ static BOOL CALLBACK FindEdit(HWND window, LPARAM parameter) {
   return FALSE;
 }
 
+HWND EditInside(HWND window) {
+  HWND field = NULL;
+  if (window != NULL) EnumChildWindows(window, FindEdit, reinterpret_cast<LPARAM>(&field));
+  return field;
+}
+
 // The file name field: an Edit inside the ComboBoxEx 0x47C of the explorer
 // style dialog, or the plain Edit 0x480 of older templates.
 static HWND FileNameField(HWND dialog) {
-  HWND field = NULL;
-  HWND combo = GetDlgItem(dialog, 0x47C);
-  if (combo != NULL) EnumChildWindows(combo, FindEdit, reinterpret_cast<LPARAM>(&field));
+  HWND field = EditInside(GetDlgItem(dialog, 0x47C));
   return field != NULL ? field : GetDlgItem(dialog, 0x480);
 }
 
-bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path) {
+// Waits for the file dialog titled `title` and types `path` as its file
+// name; the dialog, or null (with a failure) when there is none.
+static HWND TypeFileName(const wchar_t* title, const std::wstring& path) {
   HWND dialog = WaitForDialog(title);
-  if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return false;
+  if (!Expect(dialog != NULL, L"no file dialog \"%ls\" appeared", title)) return NULL;
   HWND field = FileNameField(dialog);
-  if (!Expect(field != NULL, L"file dialog \"%ls\" has no file name field", title)) return false;
+  if (!Expect(field != NULL, L"file dialog \"%ls\" has no file name field", title)) return NULL;
   LRESULT ignored;
   SendTimed(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()), ignored);
-  return PressDialogButton(dialog, IDOK);
+  return dialog;
+}
+
+bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path) {
+  HWND dialog = TypeFileName(title, path);
+  return dialog != NULL && PressDialogButton(dialog, IDOK);
+}
+
+bool SaveFileThroughDialog(const wchar_t* title, const std::wstring& path, bool replacing) {
+  HWND dialog = TypeFileName(title, path);
+  if (dialog == NULL) return false;
+  if (!replacing) return PressDialogButton(dialog, IDOK);
+  // The dialog stays open behind its question, which carries its title.
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  HWND question = WaitForDialog(title, PromptMs, dialog);
+  if (!Expect(question != NULL, L"\"%ls\" did not ask before replacing %ls", title, path.c_str()) ||
+      !PressDialogButton(question, IDYES))
+    return false;
+  return Expect(WaitForDialogGone(dialog), L"file dialog \"%ls\" still open after replacing was confirmed", title);
 }
 
 std::wstring FileNameIn(HWND fileDialog) { return TextOf(FileNameField(fileDialog)); }

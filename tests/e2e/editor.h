@@ -53,16 +53,25 @@ void PostCloseBox(HWND window = MainWindow());
 void ClickButton(int id, HWND window = MainWindow());
 // Sets the text of control `id` of a window, as pasting it would.
 bool SetTextOf(int id, const std::wstring& text, HWND window = MainWindow());
-// Selects item `index` and sends the notification a click sends.
-bool SelectItem(int id, int index);
+// Selects item `index` of list or combo `id` of a window, by default the
+// main window, and sends the notification a click sends.
+bool SelectItem(int id, int index, HWND window = MainWindow());
+// Keyboard input posted to one window of the editor, read by whatever
+// message loop runs there (a dialog's own included): a key pressed and
+// released, and typed characters.
+void PostKey(HWND window, WORD key);
+void PostChars(HWND window, const std::wstring& text);
+// The edit field inside a window (the text field of a combo box), or null.
+HWND EditInside(HWND window);
 // Presses the keys of a chord in order and releases them in reverse, as
 // real keyboard input to the editor (its window is brought to the front).
 bool PressKeys(std::initializer_list<WORD> chord);
 
 // Dialogs of the editor's process: message boxes and file dialogs.
 std::vector<HWND> EditorDialogs();
-// The first dialog with this caption (any caption when null) to appear.
-HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = PromptMs);
+// The first dialog with this caption (any caption when null) to appear,
+// other than `besides`.
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = PromptMs, HWND besides = NULL);
 bool WaitForDialogGone(HWND dialog, DWORD timeoutMs = PromptMs);
 // The text of a message box.
 std::wstring BoxText(HWND box);
@@ -75,6 +84,9 @@ bool AnswerBox(const wchar_t* caption, int button, std::wstring* text = nullptr)
 // In the open or save dialog titled `title`: types `path` (a Windows path;
 // Z:\ for Linux files) as the file name and presses OK.
 bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path);
+// The same in a save dialog; when `replacing`, the dialog's question whether
+// to replace the existing file must appear, and is answered Yes.
+bool SaveFileThroughDialog(const wchar_t* title, const std::wstring& path, bool replacing);
 bool CancelFileDialog(const wchar_t* title);
 // The file name shown in an open or save dialog.
 std::wstring FileNameIn(HWND fileDialog);

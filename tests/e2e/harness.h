@@ -4,8 +4,10 @@
 // and every wait polls with a deadline.
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Check {
   const wchar_t* name;
@@ -41,3 +43,21 @@ std::wstring DriverFolder();
 // table order, calling `afterEach` after each one. Prints one line per check
 // and the summary "N passed, M failed"; returns M.
 int RunChecks(const Check* checks, size_t count, const std::wstring& filter, void (*afterEach)());
+
+// A fresh folder under the temporary folder for the files of one check,
+// removed with what it holds when the check is done with it.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  // The Windows path of file `name` in the folder.
+  std::wstring Path(const std::wstring& name) const { return path_ + name; }
+
+ private:
+  std::wstring path_;
+};
+
+// Writes a whole file directly, as another program would, replacing it.
+bool WriteWholeFile(const std::wstring& path, const std::vector<uint8_t>& bytes);
