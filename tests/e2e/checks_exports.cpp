@@ -24,13 +24,22 @@ std::vector<uint8_t> RecordOf(const std::vector<uint8_t>& image, int player) {
   return std::vector<uint8_t>(image.begin() + at, image.begin() + at + PlayerRecordSize);
 }
 
+// The save dialog of an export; when it does not come, whether the editor
+// still answers tells a crash from a slow dialog.
+HWND WaitForSaveDialog(const wchar_t* title) {
+  HWND dialog = WaitForDialog(title);
+  Expect(dialog != NULL, L"no \"%ls\" dialog appeared%ls", title,
+         EditorIdle() ? L"" : L"; the editor no longer answers");
+  return dialog;
+}
+
 // Exports the player shown in the panel, whose list row reads `name`, to
 // `path`; the dialog must offer `name` as the file name.
 bool ExportShownPlayer(const std::wstring& name, const std::wstring& path, bool replacing) {
   if (!Expect(IsWindowEnabled(Control(ExportButton)), L"export is not offered for %ls", name.c_str())) return false;
   ClickButton(ExportButton);
-  HWND dialog = WaitForDialog(ExportPlayerTitle);
-  if (!Expect(dialog != NULL, L"no \"%ls\" dialog appeared", ExportPlayerTitle)) return false;
+  HWND dialog = WaitForSaveDialog(ExportPlayerTitle);
+  if (dialog == NULL) return false;
   ExpectText(FileNameIn(dialog), name, L"file name offered for the player file");
   if (!SaveFileThroughDialog(ExportPlayerTitle, path, replacing)) return false;
   std::wstring text;
@@ -109,8 +118,8 @@ void CheckExportPlayersList() {
     return;
 
   PostMenuCommand(MenuExportList);
-  HWND dialog = WaitForDialog(ExportListTitle);
-  if (!Expect(dialog != NULL, L"no \"%ls\" dialog appeared", ExportListTitle)) return;
+  HWND dialog = WaitForSaveDialog(ExportListTitle);
+  if (dialog == NULL) return;
   ExpectText(FileNameIn(dialog), L"PES2014 Players List", L"file name offered for the players list");
   if (!SaveFileThroughDialog(ExportListTitle, path, true)) return;
   HWND box = WaitForDialog(ExportListTitle, OpenTimeoutMs);
