@@ -35,7 +35,7 @@ enum UiFileDialogFlags : unsigned {
 struct UiFileDialog {
   bool save;                       // save dialog rather than open dialog
   const char16_t* title;
-  const char16_t* filter[4];       // two pairs of (description, pattern)
+  const char16_t* filter[4];       // up to two pairs of (description, pattern); nullptr ends them
   const char16_t* defaultExtension;
   unsigned flags;                  // UiOfn* bits
 };

@@ -155,9 +155,11 @@ int UI_MessageBox(bool owned, const char16_t* text, const char16_t* caption, uns
 }
 
 // The filter is a list of zero-terminated strings ended by an empty one.
+// The pairs end at the first missing part: the exports offer one pair only.
 static std::wstring FilterText(const UiFileDialog& dialog) {
   std::wstring filter;
   for (const char16_t* part : dialog.filter) {
+    if (part == nullptr) break;
     filter += Wide(part);
     filter += L'\0';
   }
