@@ -33,16 +33,6 @@ inline void SwapBytes(std::vector<uint8_t>& image, uint32_t a, uint32_t b, uint3
   std::swap_ranges(image.begin() + a, image.begin() + a + count, image.begin() + b);
 }
 
-inline uint16_t CodeOf(int nationalityRow) { return static_cast<uint16_t>(Nationalities[nationalityRow].code); }
-
-inline FixturePlayer NamedPlayer(uint32_t id, const std::string& name, int nationalityRow) {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = name;
-  player.nationalityCode = CodeOf(nationalityRow);
-  return player;
-}
 
 // A row of the real-name table that a player can be given: its fake name
 // fits the shirt name field, its nationality is the first row carrying its

@@ -16,17 +16,6 @@ namespace {
 
 constexpr int Argentina = 10, Australia = 13;  // rows whose game code no earlier row shares
 
-uint16_t CodeOf(int row) { return static_cast<uint16_t>(Nationalities[row].code); }
-
-FixturePlayer Player(uint32_t id, const std::string& name, int nationalityRow) {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = name;
-  player.nationalityCode = CodeOf(nationalityRow);
-  return player;
-}
-
 FixtureTeam Team(uint16_t id, const std::string& name) {
   FixtureTeam team;
   team.id = id;
@@ -35,13 +24,13 @@ FixtureTeam Team(uint16_t id, const std::string& name) {
 }
 
 std::vector<uint8_t> FileA() {
-  return BuildOptionFile({Player(1001, "Alpha", Argentina), Player(1002, "Bravo", Australia),
-                          Player(1003, "Charlie", Argentina)},
+  return BuildOptionFile({NamedPlayer(1001, "Alpha", Argentina), NamedPlayer(1002, "Bravo", Australia),
+                          NamedPlayer(1003, "Charlie", Argentina)},
                          {Team(7, "North Side"), Team(8, "South Side")});
 }
 
 std::vector<uint8_t> FileB() {
-  return BuildOptionFile({Player(2001, "Delta", Australia), Player(2002, "Echo", Australia)},
+  return BuildOptionFile({NamedPlayer(2001, "Delta", Australia), NamedPlayer(2002, "Echo", Australia)},
                          {Team(9, "East End"), Team(10, "West End"), Team(11, "Midtown")});
 }
 

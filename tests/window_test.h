@@ -7,6 +7,7 @@
 #include "app/control_table.h"
 #include "fixture.h"
 #include "optionfile/image.h"
+#include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -16,6 +17,18 @@
 
 #include <string>
 #include <vector>
+
+// A player whose shirt name is his in-game name, of nationality row `nationalityRow`.
+inline uint16_t CodeOf(int nationalityRow) { return static_cast<uint16_t>(Nationalities[nationalityRow].code); }
+
+inline FixturePlayer NamedPlayer(uint32_t id, const std::string& name, int nationalityRow) {
+  FixturePlayer player;
+  player.id = id;
+  player.name = name;
+  player.shirt = name;
+  player.nationalityCode = CodeOf(nationalityRow);
+  return player;
+}
 
 struct ControlState {
   std::u16string text;

@@ -58,16 +58,6 @@ std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
   return bytes;
 }
 
-// Writes a file directly, not through the layer under test.
-bool PutFile(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  DWORD written = 0;
-  bool ok = bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, NULL);
-  CloseHandle(file);
-  return ok && written == bytes.size();
-}
-
 std::vector<uint8_t> Contents(const std::wstring& path) {
   std::vector<uint8_t> bytes;
   Expect(File_ReadAll(U16(path), bytes), L"cannot read back %ls", path.c_str());
@@ -106,7 +96,7 @@ void CheckFileReadWhole() {
   const Case cases[] = {{L"empty.bin", 0}, {L"small.bin", 108}, {L"large.bin", 5u << 20}};
   for (const Case& c : cases) {
     std::vector<uint8_t> bytes = Pattern(c.size, 7);
-    if (!Expect(PutFile(folder.Path(c.name), bytes), L"cannot make %ls", c.name)) continue;
+    if (!Expect(WriteWholeFile(folder.Path(c.name), bytes), L"cannot make %ls", c.name)) continue;
     std::vector<uint8_t> read(3, 0xEE);
     Expect(File_ReadAll(U16(folder.Path(c.name)), read) && read == bytes, L"%ls is not read back whole", c.name);
   }
@@ -148,7 +138,7 @@ void CheckFileFailuresKeepTarget() {
     Folder folder;
     std::wstring target = folder.Path(L"EDIT.bin");
     std::vector<uint8_t> old = Pattern(4096, 3);
-    if (!Expect(PutFile(target, old), L"cannot make the old file")) return;
+    if (!Expect(WriteWholeFile(target, old), L"cannot make the old file")) return;
     File_FailAfter(c.okSteps);
     bool written = ReplaceInTwoWrites(target, Pattern(8192, 4));
     File_FailAfter(-1);
@@ -162,7 +152,7 @@ void CheckFileReadOnlyTarget() {
   Folder folder;
   std::wstring target = folder.Path(L"EDIT.bin");
   std::vector<uint8_t> old = Pattern(2048, 5);
-  if (!Expect(PutFile(target, old), L"cannot make the old file")) return;
+  if (!Expect(WriteWholeFile(target, old), L"cannot make the old file")) return;
   SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
   Expect(!ReplaceInTwoWrites(target, Pattern(2048, 6)), L"a read-only file was replaced");
   Expect(Contents(target) == old, L"the read-only file changed");
