@@ -28,12 +28,13 @@ mkdir -p "$build/seeds" "$build/corpus" "$build/artifacts"
 # New inputs go to the first folder, so the corpus grows from run to run.
 log="$build/fuzz.log"
 status=0
+start=$(date +%s)
 "$build/fuzz_option_file" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 \
   -dict="$root/tests/fuzz/option_file.dict" -artifact_prefix="$build/artifacts/" \
   "$build/corpus" "$build/seeds" >"$log" 2>&1 || status=$?
 
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-echo "fuzz: ${runs:-0} inputs in $seconds s (log: $log)"
+echo "fuzz: ${runs:-0} inputs in $(($(date +%s) - start)) s (log: $log)"
 if [ "$status" -ne 0 ]; then
   tail -n 80 "$log" >&2
   echo "fuzz: failed with status $status; inputs in $build/artifacts/" >&2
