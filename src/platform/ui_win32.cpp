@@ -191,7 +191,12 @@ bool UI_FileDialog(const UiFileDialog& dialog, char16_t* path, int pathUnits) {
 static void (*DialogInit)(UiWindow dialog) = nullptr;
 static void (*DialogCommand)(UiWindow dialog, int id) = nullptr;
 
-static INT_PTR CALLBACK F_WinProcDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+// The dialog procedure. The real-name search dialog is the one dialog the
+// editor runs; what it does on opening and on its commands is the core's
+// (F_SearchDialogInit, F_SearchDialogCommand), handed in by UI_RunDialog.
+// No IDOK or IDCANCEL handling: Enter and Escape leave the dialog open, and
+// only the close box, the system menu or Alt+F4 close it.
+static INT_PTR CALLBACK F_WinProcRealNameSearcher(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       if (DialogInit != nullptr) DialogInit(UiWindowOf(dialog));
@@ -213,7 +218,7 @@ void UI_RunDialog(const char16_t* templateName, void (*onInit)(UiWindow dialog),
   void (*callerCommand)(UiWindow, int) = DialogCommand;
   DialogInit = onInit;
   DialogCommand = onCommand;
-  DialogBoxParamW(hInstance, Wide(templateName), hWnd, F_WinProcDialog, 0);
+  DialogBoxParamW(hInstance, Wide(templateName), hWnd, F_WinProcRealNameSearcher, 0);
   DialogInit = callerInit;
   DialogCommand = callerCommand;
 }
