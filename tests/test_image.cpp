@@ -164,6 +164,20 @@ TEST_F(ImageTest, SaveWhereNoFileCanBeCreatedReportsTheFailure) {
   EXPECT_EQ(ReadBytes(dir.Path("in.bin")), original);
 }
 
+// Paths reach the file layer as UTF-16 and must survive its conversion on
+// both platforms: a Chinese, accented file name saves and loads back.
+TEST_F(ImageTest, NonAsciiPathsSaveAndLoad) {
+  const auto original = SmallFile();
+  WriteBytes(dir.Path("in.bin"), original);
+  ASSERT_TRUE(Load(1, dir.Path("in.bin")));
+  const std::u16string path = U16(dir.Root()) + u"/球员 é.bin";
+  ASSERT_TRUE(F_SaveFile(1, path.c_str()));
+  F_FreeImages();
+  ASSERT_TRUE(F_LoadFile(1, path.c_str()));
+  EXPECT_EQ(std::vector<uint8_t>(p, p + OFSize), original);
+  EXPECT_EQ(UI_GetText(323, 300), path);
+}
+
 TEST_F(ImageTest, PlayersAmountCountsUpToTheFirstIdZero) {
   InstallImage(SmallFile(0));
   EXPECT_EQ(PlayersAmount, 0);
