@@ -178,6 +178,17 @@ TEST_F(ImageTest, NonAsciiPathsSaveAndLoad) {
   EXPECT_EQ(UI_GetText(323, 300), path);
 }
 
+#ifndef _WIN32
+// Saving replaces the file with a new one; its permissions must not change.
+TEST_F(ImageTest, SaveKeepsTheReplacedFilesPermissions) {
+  WriteBytes(dir.Path("in.bin"), SmallFile());
+  std::filesystem::permissions(dir.Path("in.bin"), std::filesystem::perms(0640));
+  ASSERT_TRUE(Load(1, dir.Path("in.bin")));
+  ASSERT_TRUE(Save(dir.Path("in.bin")));
+  EXPECT_EQ(std::filesystem::status(dir.Path("in.bin")).permissions(), std::filesystem::perms(0640));
+}
+#endif
+
 TEST_F(ImageTest, PlayersAmountCountsUpToTheFirstIdZero) {
   InstallImage(SmallFile(0));
   EXPECT_EQ(PlayersAmount, 0);

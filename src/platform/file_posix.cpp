@@ -42,16 +42,23 @@ bool File_ReadAll(const char16_t* path, std::vector<uint8_t>& contents) {
   return ok;
 }
 
+// The replacement keeps the permissions of the file it replaces; a new file
+// gets those any newly created file would get.
+static mode_t ReplacementMode(const std::string& target) {
+  struct stat info;
+  if (stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
 FileReplace* File_BeginReplace(const char16_t* path) {
   if (File_InjectedFailure()) return nullptr;
   std::string target = PathToUtf8(path);
   std::string temporary = target + ".XXXXXX";
   int fd = mkstemp(&temporary[0]);
   if (fd < 0) return nullptr;
-  // Keep the permissions a newly created file would get.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  fchmod(fd, ReplacementMode(target));
   return new FileReplace{target, temporary, fd, {}};
 }
 
