@@ -72,6 +72,11 @@ class ExportTest : public ::testing::Test {
   }
 
   void Install(const std::vector<FixturePlayer>& players) { InstallImage(BuildOptionFile(players, {})); }
+  // The export button and menu item as an open file with a shown player has them.
+  static void EnableExportCommands() {
+    UI_Enable(ExportButton, true);
+    UI_EnableMenuItem(MenuExportList, true);
+  }
   bool ExportPlayer(const std::string& path) { return F_SaveFile(2, U16(path).c_str()); }
   bool ExportList(const std::string& path) { return F_SaveFile(3, U16(path).c_str()); }
 
@@ -211,6 +216,7 @@ TEST_F(ExportTest, ExportButtonAsksWithThePlayersDisplayName) {
   looked.nationalityCode = static_cast<uint16_t>(Nationalities[81].code);
   Install({Player(5, "FIVE"), looked});
   CurrentPlayer = 1;
+  EnableExportCommands();
   MemUI_QueueFileChoice(U16(dir.Path("chosen.PES14_Player")));
 
   App_OnCommand(ExportButton);
@@ -233,6 +239,7 @@ TEST_F(ExportTest, ExportButtonAsksWithThePlayersDisplayName) {
 
 TEST_F(ExportTest, ExportListMenuAsksWithItsOwnSettings) {
   Install({Player(4096, "ABC", "ABC")});
+  EnableExportCommands();
   MemUI_QueueFileChoice(U16(dir.Path("chosen.csv")));
 
   App_OnCommand(MenuExportList);
@@ -253,6 +260,7 @@ TEST_F(ExportTest, ExportListMenuAsksWithItsOwnSettings) {
 
 TEST_F(ExportTest, CancelledDialogWritesNothing) {
   Install({Player(4096, "ABC", "ABC")});
+  EnableExportCommands();
   for (int command : {ExportButton, static_cast<int>(MenuExportList)}) {
     SCOPED_TRACE(command);
     MemUI_QueueFileCancel();

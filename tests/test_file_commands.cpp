@@ -147,6 +147,12 @@ const RefusedFile RefusedFiles[] = {
        return image;
      }},
     {"without any end marker", [] { return std::vector<uint8_t>(FileA().size(), 0xA5); }},
+    {"with a roster table shorter than the team table",
+     [] {
+       std::vector<uint8_t> image = FileA();  // two teams; the rosters now end after the first
+       WriteU32(image.data(), static_cast<uint32_t>(image.size()), RosterOffset(1) + RosterIdField, 0xFFFF);
+       return image;
+     }},
 };
 
 void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.name; }

@@ -24,7 +24,17 @@ static void CloseFromMenu() {
   UI_PostCloseAndQuit(0);
 }
 
+// A disabled control or a grayed menu item sends nothing when the user works
+// it. A command that arrives for one all the same (any program can post a
+// WM_COMMAND, and Wine runs BM_CLICK on a disabled button) is dropped,
+// exactly as if it had not been pressed.
+static bool SourceEnabled(int id) {
+  if (id >= MenuOpen && id <= MenuAbout) return UI_IsMenuItemEnabled(id);
+  return UI_IsEnabled(id);
+}
+
 void App_OnCommand(int id) {
+  if (!SourceEnabled(id)) return;
   switch (id) {
     case MenuExportList:
       F_CommandExportPlayersList();

@@ -17,6 +17,7 @@
 constexpr int RealNameUnits = 23;
 
 void F_ApplyRealName() {
+  if (!F_IsPlayerIndex(CurrentPlayer)) return;
   const std::u16string realName = UI_GetText(307, RealNameUnits);
   EncodeNameUtf8(realName.c_str(), static_cast<uint32_t>(CurrentPlayer));
   // The panel decodes the name afresh; the players list already shows this
@@ -28,8 +29,7 @@ void F_ApplyRealName() {
 // wholly hold is not copied.
 static bool CopyRecordFromOF2(uint32_t player) {
   const uint32_t offset = PlayerOffset(player);
-  if (!LoadOF2 || !InImage(OF2Size, offset, PlayerRecordSize) || !InImage(OFSize, offset, PlayerRecordSize))
-    return false;
+  if (!InImage(OF2Size, offset, PlayerRecordSize) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
   std::memcpy(p + offset, p2 + offset, PlayerRecordSize);
   return true;
 }
@@ -38,6 +38,7 @@ static bool CopyRecordFromOF2(uint32_t player) {
 // back another name, and even another id, so the players list row and the
 // roster lists follow it.
 void F_RestoreFromOF2() {
+  if (!LoadOF2 || !F_IsPlayerIndex(CurrentPlayer)) return;
   const uint32_t player = static_cast<uint32_t>(CurrentPlayer);
   if (!CopyRecordFromOF2(player)) {
     UI_MessageBox(false, u"The OF2 file has no record for this player, so it cannot be restored.",

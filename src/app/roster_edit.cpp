@@ -19,11 +19,13 @@ constexpr unsigned QuestionFlags = UiMbTaskModal | UiMbYesNo | UiMbIconQuestion 
 
 // ---- Choices and names ----------------------------------------------------------
 
-// The team chosen in 302. The commands run only while their buttons are
-// enabled, which needs a chosen team; without one there is nothing to edit.
+// The team chosen in 302, when it is a team of the open file whose roster
+// may be edited. The buttons that lead here are enabled only then, but a
+// command may also arrive while its button is disabled, or after the file
+// changed under the choice: it then does nothing.
 static bool ChosenTeam(uint32_t& team) {
   const int chosen = UI_GetSel(302);
-  if (chosen < 0) return false;
+  if (!F_IsTeamIndex(chosen) || !F_IsEditableRosterTeam(chosen)) return false;
   team = static_cast<uint32_t>(chosen);
   return true;
 }
@@ -79,9 +81,15 @@ static void SwapSlots(uint32_t team, uint32_t first, uint32_t second) {
 
 // ---- The commands ---------------------------------------------------------------
 
+// Only a player of the open file who may play is registered: a fake or
+// invalid id in a roster would be a broken roster.
+static bool RegistrablePlayer(int32_t player) {
+  return F_IsPlayerIndex(player) && F_ClassifyPlayerID(F_GetPlayerID(static_cast<uint32_t>(player))) != Unusable;
+}
+
 void F_RegisterPlayer() {
   uint32_t team = 0, slot = 0;
-  if (!ChosenSlot(team, slot)) return;
+  if (!ChosenSlot(team, slot) || !RegistrablePlayer(Player_LB1)) return;
   const std::u16string newcomer = DisplayName(Player_LB1);
   const std::u16string question =
       F_GetTeamPlayerID(team, slot) != 0

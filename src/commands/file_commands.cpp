@@ -2,10 +2,12 @@
 
 #include "app/browse.h"
 #include "app/control_table.h"
+#include "app/roster_edit.h"
 #include "commands/search_dialog.h"
 #include "names/name_lookup.h"
 #include "optionfile/image.h"
 #include "optionfile/nationalities.h"
+#include "optionfile/player_panel.h"
 #include "optionfile/rosters.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -52,15 +54,8 @@ static void ResetMainWindow() {
   F_EnableControls({304, 330, 341, 343, 344}, false);
 }
 
-// Team records before the one whose id is 0xFFFF, never walking past the image.
-static uint32_t CountTeams() {
-  uint32_t count = 0;
-  while (InImage(OFSize, TeamOffset(count) + TeamIdField, 2) && F_GetTeamID(1, count) != 0xFFFF) ++count;
-  return count;
-}
-
 static void FillTeamChooser() {
-  const uint32_t teams = CountTeams();
+  const uint32_t teams = F_CountTeams();
   UI_BeginListFill(302, static_cast<int>(teams));
   for (uint32_t team = 0; team < teams; ++team) {
     OwnedText name = F_GetTeamName(team);
@@ -69,7 +64,18 @@ static void FillTeamChooser() {
   UI_EndListFill(302);
 }
 
+// Every choice refers to the previous file's players and rosters, which the
+// new file may not have: back to the values the program starts with.
+static void ForgetChoices() {
+  Player_LB1 = Player_LB2 = 0;
+  CurrentPlayer = 0;
+  Duplicated = 0;
+  Add = 1;  // a swap begun in the previous file ends with it
+  TeamPlayer1 = 0;
+}
+
 static void ShowLoadedFile() {
+  ForgetChoices();
   ResetMainWindow();
   F_FillNationalityChooser(UI_Main(), 300);
   PrevNationality = NationalityNone;
@@ -96,17 +102,22 @@ void F_OpenOptionFile() {
 
 // ---- Open OF2, Save, Save as ------------------------------------------------------
 
+// Open OF2, Save and Save as need an open file, like their menu items.
 void F_OpenOF2() {
+  if (!LoadOF) return;
   char16_t path[PathUnits] = {};
   if (!UI_FileDialog(OpenOF2Dialog, path, PathUnits)) return;
   if (!F_LoadFile(2, path)) return;
   F_EnableControls({318, 324}, true);
 }
 
-void F_SaveOptionFile() { F_SaveFile(1, OFPath); }
+void F_SaveOptionFile() {
+  if (LoadOF) F_SaveFile(1, OFPath);
+}
 
 // OFPath stays the opened file's path, so a later Save writes there again.
 void F_SaveOptionFileAs() {
+  if (!LoadOF) return;
   char16_t path[PathUnits] = {};
   if (!UI_FileDialog(SaveAsDialog, path, PathUnits)) return;
   F_SaveFile(1, path);

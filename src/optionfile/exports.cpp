@@ -27,7 +27,7 @@ static std::u16string CurrentPlayerName() {
 
 bool F_ExportPlayerFile(const char16_t* path) {
   const uint32_t offset = PlayerOffset(static_cast<uint32_t>(CurrentPlayer));
-  if (!InImage(OFSize, offset, PlayerRecordSize)) return false;
+  if (!F_IsPlayerIndex(CurrentPlayer) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
   if (!F_WriteOutputFile(path, {{p + offset, PlayerRecordSize}})) return false;
   Inform(U16Format(u"Player %s succesfully exported", {CurrentPlayerName()}), u"Export Player");
   return true;
@@ -91,6 +91,7 @@ static bool AskExportPath(char16_t* path, const char16_t* title, const char16_t*
 }
 
 void F_CommandExportPlayer() {
+  if (!F_IsPlayerIndex(CurrentPlayer)) return;
   char16_t path[ExportPathUnits] = {};
   U16Copy(path, ExportPathUnits, CurrentPlayerName().c_str());
   if (AskExportPath(path, u"Export Player", u"PES2014 Player", u"*.PES14_Player", u"PES14_Player"))
@@ -98,6 +99,7 @@ void F_CommandExportPlayer() {
 }
 
 void F_CommandExportPlayersList() {
+  if (!LoadOF) return;
   char16_t path[ExportPathUnits] = {};
   U16Copy(path, ExportPathUnits, u"PES2014 Players List");
   if (AskExportPath(path, u"Export Players List", u"PES2014 Players List", u"*.csv", u"csv"))

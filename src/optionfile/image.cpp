@@ -49,32 +49,50 @@ void WriteU32(uint8_t* image, uint32_t size, uint32_t offset, uint32_t value) {
 
 uint32_t F_GetPlayerID(uint32_t index) { return ImageU32(PlayerOffset(index) + PlayerIdField); }
 
-int32_t F_CountPlayers() {
-  int32_t count = 0;
-  while (F_GetPlayerID(static_cast<uint32_t>(count)) != 0) ++count;
-  return count;
-}
+// How each table is laid out and which id ends it.
+struct TableShape {
+  uint32_t base, recordSize, markerWidth, marker;
+};
+static const TableShape PlayerTableShape = {PlayerTable, PlayerRecordSize, 4, 0};
+static const TableShape TeamTableShape = {TeamTable, TeamRecordSize, 2, 0xFFFF};
+static const TableShape RosterTableShape = {RosterTable, RosterRecordSize, 2, 0xFFFF};
 
-// Walks a table of `recordSize`-byte records from `base` until the record
-// whose `markerWidth`-byte id equals `marker`; false when a record before the
-// marker, or the marker itself, would reach past the end.
-static bool TableEndsInside(const uint8_t* image, uint32_t size, uint32_t base, uint32_t recordSize,
-                            uint32_t markerWidth, uint32_t marker) {
-  for (uint32_t offset = base;; offset += recordSize) {
-    if (!InImage(size, offset, markerWidth)) return false;
-    uint32_t id = markerWidth == 2 ? ReadU16(image, size, offset) : ReadU32(image, size, offset);
-    if (id == marker) return true;
-    if (!InImage(size, offset, recordSize)) return false;
+struct TableWalk {
+  uint32_t records;  // whole records before the end marker
+  bool endsInside;   // the end marker was met inside the buffer
+};
+
+// The one walk over a table, with one bounds rule: records count while they
+// lie wholly inside the buffer and are not the end marker. Every count of a
+// table and the layout check take their answer from here.
+static TableWalk WalkTable(const uint8_t* image, uint32_t size, const TableShape& table) {
+  TableWalk walk = {0, false};
+  for (uint32_t offset = table.base;; offset += table.recordSize, ++walk.records) {
+    if (!InImage(size, offset, table.markerWidth)) return walk;
+    const uint32_t id = table.markerWidth == 2 ? ReadU16(image, size, offset) : ReadU32(image, size, offset);
+    if (id == table.marker) {
+      walk.endsInside = true;
+      return walk;
+    }
+    if (!InImage(size, offset, table.recordSize)) return walk;
   }
 }
 
+int32_t F_CountPlayers() { return static_cast<int32_t>(WalkTable(p, OFSize, PlayerTableShape).records); }
+uint32_t F_CountTeams() { return WalkTable(p, OFSize, TeamTableShape).records; }
+uint32_t F_CountRosters() { return WalkTable(p, OFSize, RosterTableShape).records; }
+
+bool F_IsPlayerIndex(int32_t index) { return index >= 0 && index < PlayersAmount; }
+
+// Roster record n belongs to team n, so a roster table shorter than the team
+// table would leave teams whose "roster" is whatever follows its end marker.
 const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size) {
-  if (!TableEndsInside(image, size, PlayerTable, PlayerRecordSize, 4, 0))
-    return u"the player table does not end inside the file";
-  if (!TableEndsInside(image, size, TeamTable, TeamRecordSize, 2, 0xFFFF))
-    return u"the team table does not end inside the file";
-  if (!TableEndsInside(image, size, RosterTable, RosterRecordSize, 2, 0xFFFF))
-    return u"the roster table does not end inside the file";
+  if (!WalkTable(image, size, PlayerTableShape).endsInside) return u"the player table does not end inside the file";
+  const TableWalk teams = WalkTable(image, size, TeamTableShape);
+  if (!teams.endsInside) return u"the team table does not end inside the file";
+  const TableWalk rosters = WalkTable(image, size, RosterTableShape);
+  if (!rosters.endsInside) return u"the roster table does not end inside the file";
+  if (rosters.records < teams.records) return u"the roster table is shorter than the team table";
   return nullptr;
 }
 
@@ -126,6 +144,7 @@ void F_FreeImages() {
   p2 = nullptr;
   OF2Size = 0;
   LoadOF2 = 0;
+  PlayersAmount = 0;
 }
 
 bool F_SaveFile(unsigned mode, const char16_t* path) {

@@ -59,12 +59,18 @@ bool F_SaveFile(unsigned mode, const char16_t* path);
 // Frees both images (the close sequence).
 void F_FreeImages();
 
-// Number of leading player records whose id is not 0.
-int32_t F_CountPlayers();
+// Records of the open image's tables before their end markers; a walk never
+// goes past the end of the image, whatever the image holds.
+int32_t F_CountPlayers();   // leading player records whose id is not 0
+uint32_t F_CountTeams();    // team records before the one whose id is 0xFFFF
+uint32_t F_CountRosters();  // roster records before the one whose id is 0xFFFF
 uint32_t F_GetPlayerID(uint32_t index);
+// Whether `index` is a player of the open file (0 to PlayersAmount - 1).
+bool F_IsPlayerIndex(int32_t index);
 
 // Why a buffer cannot be used as an option file, or nullptr when it can:
-// every table walk must meet its end marker inside the buffer.
+// every table walk must meet its end marker inside the buffer, and every
+// team must have its roster record.
 const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size);
 
 // Player id classes, decided by the id alone.

@@ -42,13 +42,15 @@ static void ShowBody(uint32_t index) {
 }
 
 // One row per roster slot holding the id, in team-index order, named as the
-// team chooser names the team.
+// team chooser names the team. Only teams with both records count: a roster
+// record past the team table belongs to no team, and what follows the
+// roster table's end is no roster.
 static void ShowTeams(uint32_t id) {
   UI_Enable(315, true);
   UI_ListReset(315);
   if (id == 0) return;
-  const uint32_t rosters = F_CountRosters();
-  for (uint32_t team = 0; team < rosters; ++team) {
+  const uint32_t teams = F_CountRosteredTeams();
+  for (uint32_t team = 0; team < teams; ++team) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
       if (F_GetTeamPlayerID(team, slot) == id) UI_ListAdd(315, UI_ListText(302, static_cast<int>(team)).c_str());
     }
@@ -122,6 +124,7 @@ static bool SameAsOF2(uint32_t index) {
 }
 
 void F_GetPlayerData(int32_t index) {
+  if (!F_IsPlayerIndex(index)) return;  // only a player of the open file is shown
   CurrentPlayer = index;
   const uint32_t player = static_cast<uint32_t>(index);
   UI_Enable(308, true);

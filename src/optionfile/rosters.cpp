@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -15,11 +16,9 @@ uint16_t F_GetTeamID(int flag, uint32_t index) {
   return ImageU16(RosterOffset(index) + RosterIdField);
 }
 
-uint32_t F_CountRosters() {
-  uint32_t count = 0;
-  while (InImage(OFSize, RosterOffset(count), RosterRecordSize) && F_GetTeamID(0, count) != 0xFFFF) ++count;
-  return count;
-}
+uint32_t F_CountRosteredTeams() { return std::min(F_CountTeams(), F_CountRosters()); }
+
+bool F_IsTeamIndex(int32_t team) { return team >= 0 && static_cast<uint32_t>(team) < F_CountRosteredTeams(); }
 
 uint32_t F_GetTeamPlayerID(uint32_t team, uint32_t slot) { return ImageU32(RosterSlotOffset(team, slot)); }
 
@@ -69,7 +68,7 @@ static void ResetRosterEditing(int32_t team) {
 }
 
 void F_LoadTeam(int32_t team) {
-  if (team < 0) return;  // no team chosen: there is no roster to show
+  if (!F_IsTeamIndex(team)) return;  // no team chosen, or none of this file: no roster to show
   const uint32_t roster = static_cast<uint32_t>(team);
   for (int list : RosterLists) UI_ListReset(list);
   ResetRosterEditing(team);

@@ -16,9 +16,10 @@ inline uint32_t ShirtNumberOffset(uint32_t team, uint32_t slot) {
 // Team id of team-table record `index` (flag != 0) or roster record `index`
 // (flag == 0); 0xFFFF ends either table.
 uint16_t F_GetTeamID(int flag, uint32_t index);
-// Number of roster records before the one whose team id is 0xFFFF; a walk
-// never goes past the end of the image, whatever the image holds.
-uint32_t F_CountRosters();
+// Teams of the open file that have their roster record: teams 0 to n - 1.
+uint32_t F_CountRosteredTeams();
+// Whether `team` is a team of the open file with its roster record.
+bool F_IsTeamIndex(int32_t team);
 // Player id in slot `slot` (low 8 bits used) of roster `team`; 0: empty.
 uint32_t F_GetTeamPlayerID(uint32_t team, uint32_t slot);
 // Shirt number of slot `slot` (low 8 bits used) of roster `team`.

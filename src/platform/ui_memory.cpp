@@ -491,6 +491,8 @@ void MemUI_Menu(int id) {
   App_OnCommand(id);
 }
 
+void MemUI_PostCommand(int id) { App_OnCommand(id); }
+
 uint32_t MemUI_Style(UiWindow w, int id) {
   MemControl* c = FindControl(w, id);
   return c ? c->style : 0;

@@ -56,6 +56,9 @@ void MemUI_Menu(int id);                       // choose a menu item or press it
 void MemUI_Type(int id, const std::u16string& text);   // type into an edit (honours digits-only and the limit)
 void MemUI_Paste(int id, const std::u16string& text);  // paste: bypasses digits-only, honours the limit
 void MemUI_Focus(int id);                      // focus notification of a control
+// A WM_COMMAND with `id` that another program posts to the main window: it
+// arrives whatever the state of the control or menu item.
+void MemUI_PostCommand(int id);
 // The same user actions inside an open dialog (for dialog scripts).
 void MemUI_Click(UiWindow dialog, int id);
 void MemUI_Select(UiWindow dialog, int id, int index);
