@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 std::vector<uint8_t> SmallFile(uint32_t firstId = 100) {
@@ -176,6 +180,56 @@ TEST_F(ImageTest, NonAsciiPathsSaveAndLoad) {
   ASSERT_TRUE(F_LoadFile(1, path.c_str()));
   EXPECT_EQ(std::vector<uint8_t>(p, p + OFSize), original);
   EXPECT_EQ(UI_GetText(323, 300), path);
+}
+
+// Whether this system writes files in folders of any length. Windows itself
+// limits classic paths to MAX_PATH units, so there a save into a very long
+// folder may be refused; Wine, like POSIX, has no such limit.
+static bool AnyFolderLengthWritable() {
+#ifdef _WIN32
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+#else
+  return true;
+#endif
+}
+
+// Folders of about MAX_PATH units, where a system-made temporary name used to
+// be refused or overrun its buffer: the file is written whole beside nothing
+// else, or the save is refused with the usual message and leaves nothing.
+TEST_F(ImageTest, SavesIntoFoldersOfAboutMaxPathUnits) {
+  const auto original = SmallFile();
+  WriteBytes(dir.Path("in.bin"), original);
+  ASSERT_TRUE(Load(1, dir.Path("in.bin")));
+  const std::string root = dir.Path("long");
+  size_t tried = 0;
+  for (size_t length = 230; length <= 258; ++length) {
+    if (root.size() + 2 > length) continue;  // the temp folder itself is longer
+    const std::string folder = root + std::string(1, std::filesystem::path::preferred_separator) +
+                               std::string(length - root.size() - 1, 'f');
+    SCOPED_TRACE(folder.size());
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) continue;  // a folder the system cannot make cannot be saved into either
+    ++tried;
+    const std::string target = (std::filesystem::path(folder) / "EDIT.bin").string();
+    MemUI_ClearBoxes();
+    const bool saved = Save(target);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+    if (saved) {
+      EXPECT_EQ(ReadBytes(target), original);
+      EXPECT_EQ(files, 1u);
+    } else {
+      EXPECT_FALSE(AnyFolderLengthWritable());
+      ASSERT_EQ(MemUI_Boxes().size(), 1u);
+      EXPECT_EQ(MemUI_Boxes()[0].text, u"Access to " + U16(target) + u" was denied.");
+      EXPECT_EQ(files, 0u);
+    }
+    std::filesystem::remove_all(root);
+  }
+  if (AnyFolderLengthWritable()) {
+    EXPECT_EQ(tried, 29u) << "every folder length must have been tried";
+  }
 }
 
 #ifndef _WIN32

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <new>
 #include <string>
 
@@ -49,10 +50,11 @@ bool File_ReadAll(const char16_t* path, std::vector<uint8_t>& contents) {
   return ok;
 }
 
-// The folder part of `path`, with its trailing separator; "." for a bare name.
+// The folder part of `path`, with its trailing separator; empty for a bare
+// name, which lies in the current folder.
 static std::wstring FolderOf(const std::wstring& path) {
   size_t separator = path.find_last_of(L"\\/");
-  if (separator == std::wstring::npos) return L".";
+  if (separator == std::wstring::npos) return L"";
   return path.substr(0, separator + 1);
 }
 
@@ -63,18 +65,32 @@ static bool IsReadOnly(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+// Creates a new, empty temporary file beside `target` and returns its
+// handle, with its name in `temporary`. The name is built here rather than
+// by GetTempFileNameW, whose MAX_PATH buffer and folder limit refuse (or
+// overrun, on some systems) folders that a plain write could use; it is
+// short, so it is no longer than the target's path for most names.
+static HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary) {
+  static unsigned next = GetCurrentProcessId() ^ GetTickCount();
+  const std::wstring folder = FolderOf(target);
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    wchar_t name[16];
+    swprintf(name, 16, L"~zlt%04x.tmp", next++ & 0xFFFF);
+    temporary = folder + name;
+    HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (handle != INVALID_HANDLE_VALUE) return handle;
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
 FileReplace* File_BeginReplace(const char16_t* path) {
   if (File_InjectedFailure()) return nullptr;
   std::wstring target = reinterpret_cast<const wchar_t*>(path);
   if (IsReadOnly(target)) return nullptr;
-  wchar_t temporary[MAX_PATH];
-  // Creates an empty file with a name no other file has.
-  if (GetTempFileNameW(FolderOf(target).c_str(), L"zlt", 0, temporary) == 0) return nullptr;
-  HANDLE handle = CreateFileW(temporary, GENERIC_WRITE, 0, NULL, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-  if (handle == INVALID_HANDLE_VALUE) {
-    DeleteFileW(temporary);
-    return nullptr;
-  }
+  std::wstring temporary;
+  HANDLE handle = CreateTemporaryBeside(target, temporary);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
   return new FileReplace{target, temporary, handle, {}};
 }
 
