@@ -400,6 +400,12 @@ void MemUI_QueueAnswer(int answer) { State().answers.push_back(answer); }
 const std::vector<MemBox>& MemUI_Boxes() { return State().boxes; }
 void MemUI_ClearBoxes() { State().boxes.clear(); }
 
+void MemUI_ClearQueues() {
+  State().answers.clear();
+  State().fileChoices.clear();
+  State().scripts.clear();
+}
+
 void MemUI_QueueFileChoice(const std::u16string& path) { State().fileChoices.push_back(path); }
 void MemUI_QueueFileCancel() { State().fileChoices.push_back(std::nullopt); }
 const std::vector<MemFileDialog>& MemUI_FileDialogs() { return State().fileDialogs; }

@@ -36,6 +36,10 @@ void MemUI_QueueAnswer(int answer);
 const std::vector<MemBox>& MemUI_Boxes();
 void MemUI_ClearBoxes();
 
+// Forgets every queued answer, file choice and dialog script that no box or
+// dialog has taken.
+void MemUI_ClearQueues();
+
 // The next file dialog returns `path` (chosen) or is cancelled.
 void MemUI_QueueFileChoice(const std::u16string& path);
 void MemUI_QueueFileCancel();

@@ -24,6 +24,10 @@ const std::vector<uint8_t>* MemFile_Contents(const std::u16string& path) {
 
 void MemFile_Clear() { Files().clear(); }
 
+void MemFile_Put(const std::u16string& path, const std::vector<uint8_t>& contents) { Files()[path] = contents; }
+
+void MemFile_Remove(const std::u16string& path) { Files().erase(path); }
+
 bool File_ReadAll(const char16_t* path, std::vector<uint8_t>& contents) {
   const std::vector<uint8_t>* file = MemFile_Contents(path);
   if (!file) return false;

@@ -9,3 +9,6 @@
 const std::vector<uint8_t>* MemFile_Contents(const std::u16string& path);
 // Forgets every file.
 void MemFile_Clear();
+// Makes a file with `contents`, or replaces one; forgets one.
+void MemFile_Put(const std::u16string& path, const std::vector<uint8_t>& contents);
+void MemFile_Remove(const std::u16string& path);

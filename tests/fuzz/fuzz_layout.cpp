@@ -12,9 +12,12 @@
 constexpr uint32_t WindowPlayers = 16, WindowTeams = 8;
 // Team indices from 56 on have rosters that cannot be edited.
 constexpr uint32_t LongTeamTable = 60;
-// Pattern bytes past the template's own tail: room for a longer image.
-constexpr uint32_t ExtraTail = 4096;
-constexpr uint32_t BuilderTail = 64;
+// Pattern bytes past the template's own tail: room for a longer image, and
+// for the roster records of the long team table.
+constexpr uint32_t ExtraTail = RosterRecordSize * LongTeamTable;
+// The template's own tail holds the last record of the roster window and
+// the guard after it, inside the end window.
+constexpr uint32_t BuilderTail = RosterRecordSize + 64;
 
 const std::vector<FuzzRange>& FuzzWindows() {
   static const std::vector<FuzzRange> windows = {
@@ -114,11 +117,13 @@ static std::vector<FixtureTeam> TemplateTeams(const std::vector<FixturePlayer>& 
   return teams;
 }
 
-// Where the guards lie: the first record past each window, and the team
-// table's second guard.
+// Where the guards lie: the first record past each window, and the second
+// guards of the team and roster tables (every team has its roster record).
 static uint32_t PlayerGuard() { return PlayerOffset(WindowPlayers) + PlayerIdField; }
 static uint32_t TeamGuard() { return TeamOffset(WindowTeams) + TeamIdField; }
 static uint32_t LongTeamGuard() { return TeamOffset(LongTeamTable) + TeamIdField; }
+static uint32_t RosterGuard() { return RosterOffset(WindowTeams) + RosterIdField; }
+static uint32_t LongRosterGuard() { return RosterOffset(LongTeamTable) + RosterIdField; }
 
 static void WriteImageU16(uint8_t* image, uint32_t size, uint32_t offset, uint16_t value) {
   WriteU8(image, size, offset, static_cast<uint8_t>(value));
@@ -130,7 +135,8 @@ static std::vector<uint8_t> BuildTemplate() {
   std::vector<uint8_t> image = BuildOptionFile(players, TemplateTeams(players), BuilderTail + ExtraTail);
   const uint32_t size = static_cast<uint32_t>(image.size());
   WriteU32(image.data(), size, PlayerGuard(), 0);
-  for (uint32_t guard : {TeamGuard(), LongTeamGuard()}) WriteImageU16(image.data(), size, guard, 0xFFFF);
+  for (uint32_t guard : {TeamGuard(), LongTeamGuard(), RosterGuard(), LongRosterGuard()})
+    WriteImageU16(image.data(), size, guard, 0xFFFF);
   return image;
 }
 
@@ -184,8 +190,10 @@ std::vector<FuzzRange> ApplyFuzzInput(uint8_t* image, const FuzzCase& c, const u
     written.push_back({PlayerGuard(), 4});
   }
   if (c.longTeamTable) {
-    WriteImageU16(image, FuzzTemplateSize(), TeamGuard(), OpenTeamId);
-    written.push_back({TeamGuard(), 2});
+    for (uint32_t guard : {TeamGuard(), RosterGuard()}) {
+      WriteImageU16(image, FuzzTemplateSize(), guard, OpenTeamId);
+      written.push_back({guard, 2});
+    }
   }
   size_t at = FuzzHeaderSize;
   for (const FuzzRange& range : InputRanges(c.imageSize)) {

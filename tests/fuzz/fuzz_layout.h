@@ -19,9 +19,9 @@
 //   +4  u32 OF2 cut     OF2 length, the same way
 //   +8  u8  flags       bit 0: an OF2 is loaded; bit 1: restore a player from it;
 //                       bit 2: the player table stays open past its window;
-//                       bit 3: the team table runs on past its window to a
-//                       second guard, far enough for teams whose rosters
-//                       cannot be edited
+//                       bit 3: the team and roster tables run on past their
+//                       windows to second guards, far enough for teams whose
+//                       rosters cannot be edited
 //   +9  u16 OF2 change  offset into the player window of the one byte OF2 changes
 //   +11 u8  OF2 xor     how it changes (0: OF2 equals the image)
 //   +12 u8  filter 1    nationality filter items (mod 253; 252 = all players)

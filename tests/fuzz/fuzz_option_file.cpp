@@ -14,6 +14,7 @@
 // that a wrong answer fails as well as a bad read.
 #include "app/browse.h"
 #include "app/dispatch.h"
+#include "app/player_edit.h"
 #include "app/roster_edit.h"
 #include "file_memory.h"
 #include "fuzz_layout.h"
@@ -111,6 +112,7 @@ static void Choose(int id, int item) {
 // What Open shows once the loader has accepted the file: the nationality
 // chooser, every player under his display name, every team under its own.
 static void ShowAsOpened() {
+  F_EnableControls({300, 301, 302}, true);
   F_FillNationalityChooser(UI_Main(), 300);
   PrevNationality = NationalityNone;
   PlayersAmount = F_CountPlayers();
@@ -118,7 +120,7 @@ static void ShowAsOpened() {
           "the player count walked past the image the loader accepted");
   F_FillPlayersList(NationalityNone);
   Require(UI_ListCount(301) == PlayersAmount, "the players list does not list every player");
-  for (uint32_t team = 0; InImage(OFSize, TeamOffset(team), 2) && F_GetTeamID(1, team) != 0xFFFF; ++team) {
+  for (uint32_t team = 0; team < F_CountTeams(); ++team) {
     OwnedText name = F_GetTeamName(team);
     UI_ListAdd(302, name ? name.get() : u"");
   }
@@ -167,7 +169,7 @@ static void RestoreFromOF2(const FuzzCase& c, std::vector<FuzzRange>& written) {
   const bool held = RecordIn(OF2Size, player);
   const size_t boxes = MemUI_Boxes().size();
   written.push_back({PlayerOffset(player), PlayerRecordSize});
-  App_OnCommand(346);
+  F_RestoreFromOF2();  // whatever the player's class: the button's state is not what is explored here
   if (held) {
     Require(SameRecord(p, p2, player), "the restored record differs from OF2's");
     Require(Text(319) == u"YES", "a restored player is not shown as OF2's");

@@ -93,13 +93,23 @@ static const std::vector<Seed>& Seeds() {
       {"roster-marker-cut-off", false, Anything,
        [](Image&, FuzzCase& c) { c.imageSize = RosterOffset(TemplateTeams) + 1; }},
       {"no-roster-marker", false, Anything,
-       [](Image& image, FuzzCase&) { Put16(image, RosterOffset(TemplateTeams), 0x1234); }},
-      {"team-marker-missing", true, Anything,
+       [](Image& image, FuzzCase&) {
+         Put16(image, RosterOffset(TemplateTeams), 0x1234);
+         Put16(image, RosterOffset(TemplateTeams + 2), 0x1234);  // the guard past the roster window
+       }},
+      {"team-and-roster-markers-missing", true, Anything,
+       [](Image& image, FuzzCase&) {
+         Put16(image, TeamOffset(TemplateTeams), 0x1234);
+         Put16(image, RosterOffset(TemplateTeams), 0x1234);
+       }},
+      {"rosters-end-before-teams", false, Anything,
        [](Image& image, FuzzCase&) { Put16(image, TeamOffset(TemplateTeams), 0x1234); }},
       {"long-team-table", true, HasUneditableRosters,
        [](Image& image, FuzzCase& c) {
          Put16(image, TeamOffset(TemplateTeams), 0x1234);
+         Put16(image, RosterOffset(TemplateTeams), 0x1234);
          c.longTeamTable = true;
+         c.imageSize = FuzzTemplateSize();  // room for the long roster table
        }},
       // The player table runs on through the team and roster tables to the
       // image's last four bytes, which end it as an empty roster slot would;
@@ -107,6 +117,7 @@ static const std::vector<Seed>& Seeds() {
       {"name-to-image-end", true, LastNameRunsToTheEnd,
        [](Image& image, FuzzCase& c) {
          Put32(image, PlayerOffset(TemplatePlayers), 0x00000777);
+         Put16(image, TeamOffset(0), 0xFFFF);  // no team, so no roster is missing
          Put16(image, RosterOffset(0), 0xFFFF);
          uint32_t end = PlayerTable;
          while (end < RosterOffset(0) + 2) end += PlayerRecordSize;
