@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -275,6 +276,98 @@ TEST(RealNameTableData, FakeNameAndNationalityAreUniqueAndOnlyFourNamesRepeat) {
   }
 }
 
+// The plain small letters that a Latin letter of a real name stands for: letter
+// case and accents never tell two players apart.
+struct Fold {
+  char16_t first, last;
+  const char16_t* plain;
+};
+const Fold Folds[] = {
+    {0xC0, 0xC5, u"a"},   {0xC6, 0xC6, u"ae"},  {0xC7, 0xC7, u"c"},  {0xC8, 0xCB, u"e"},  {0xCC, 0xCF, u"i"},
+    {0xD0, 0xD0, u"d"},   {0xD1, 0xD1, u"n"},   {0xD2, 0xD6, u"o"},  {0xD8, 0xD8, u"o"},  {0xD9, 0xDC, u"u"},
+    {0xDD, 0xDD, u"y"},   {0xDE, 0xDE, u"th"},  {0xDF, 0xDF, u"ss"}, {0xFF, 0xFF, u"y"},  {0x100, 0x105, u"a"},
+    {0x106, 0x10D, u"c"}, {0x10E, 0x111, u"d"}, {0x112, 0x11B, u"e"}, {0x11C, 0x123, u"g"}, {0x124, 0x127, u"h"},
+    {0x128, 0x131, u"i"}, {0x132, 0x133, u"ij"}, {0x134, 0x135, u"j"}, {0x136, 0x138, u"k"}, {0x139, 0x142, u"l"},
+    {0x143, 0x14B, u"n"}, {0x14C, 0x151, u"o"}, {0x152, 0x153, u"oe"}, {0x154, 0x159, u"r"}, {0x15A, 0x161, u"s"},
+    {0x162, 0x167, u"t"}, {0x168, 0x173, u"u"}, {0x174, 0x175, u"w"}, {0x176, 0x178, u"y"}, {0x179, 0x17E, u"z"},
+    {0x17F, 0x17F, u"s"},
+};
+
+std::u16string PlainLetters(char16_t c) {
+  if (c >= u'A' && c <= u'Z') return std::u16string(1, c - u'A' + u'a');
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;  // Latin-1 small letters sit 0x20 above their capitals
+  for (const Fold& f : Folds)
+    if (c >= f.first && c <= f.last) return f.plain;
+  return std::u16string(1, c);
+}
+
+// The words of a real name in plain small letters; a hyphen parts words as a
+// space does ("Ron-Robert Zieler" is "ron", "robert", "zieler").
+std::vector<std::u16string> PlainWords(Text name) {
+  std::vector<std::u16string> words(1);
+  for (char16_t c : name) {
+    if (c == u' ' || c == u'-') {
+      if (!words.back().empty()) words.emplace_back();
+    } else {
+      words.back() += PlainLetters(c);
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// A name wholly in capitals is a family name or the name a player is known by
+// ("AGÜERO", "DE JONG", "KAKÁ"); it could name any player of its group whose
+// name opens or closes with the same words ("Sergio Agüero", "Nigel de Jong").
+bool CapitalsNameCouldBe(Text capitals, Text other) {
+  if (CaseOf(capitals) != Case::Capitals) return false;
+  const std::vector<std::u16string> part = PlainWords(capitals), whole = PlainWords(other);
+  if (part.size() >= whole.size()) return false;
+  return std::equal(part.begin(), part.end(), whole.begin()) ||
+         std::equal(part.begin(), part.end(), whole.end() - static_cast<std::ptrdiff_t>(part.size()));
+}
+
+bool MayNameOnePerson(Text a, Text b) {
+  return PlainWords(a) == PlainWords(b) || CapitalsNameCouldBe(a, b) || CapitalsNameCouldBe(b, a);
+}
+
+TEST(RealNameTableData, NoNationalityNamesOnePlayerTwice) {
+  // The rows the shape fixes, the two "?" and the empty name, are left out;
+  // every other row of a nationality names a player no other row names.
+  std::map<uint32_t, std::vector<int>> slotsByNationality;
+  for (int slot = 0; slot < RealNameRows; ++slot)
+    if (CaseOf(RealNameTable[slot].realName) != Case::NoLetter)
+      slotsByNationality[RealNameTable[slot].nationality].push_back(slot);
+
+  for (const auto& [nationality, slots] : slotsByNationality)
+    for (size_t i = 0; i < slots.size(); ++i)
+      for (size_t j = i + 1; j < slots.size(); ++j)
+        EXPECT_FALSE(MayNameOnePerson(RealNameTable[slots[i]].realName, RealNameTable[slots[j]].realName))
+            << "rule: no two rows of a nationality name one player (the same words beyond case and accents, or "
+               "a name in capitals that opens or closes the other); "
+            << Where(slots[i]) << " and " << Where(slots[j]);
+}
+
+TEST(RealNameTableData, OnePlayerRuleSeesThroughCaseAccentsAndShortNames) {
+  const struct {
+    Text a, b;
+    bool onePlayer;
+  } cases[] = {
+      {u"AGÜERO", u"Sergio Agüero", true},       // a family name in capitals beside the full name
+      {u"THIAGO SILVA", u"Thiago Silva", true},  // the same name in both cases
+      {u"KJÆR", u"Simon Kjaer", true},           // a letter written as two
+      {u"DE JONG", u"Nigel de Jong", true},      // a family name of two words
+      {u"DIEGO", u"DIEGO COSTA", true},          // a known name that opens a longer one
+      {u"PARK JI-SUNG", u"Park Ji Sung", true},  // a hyphen parts words as a space does
+      {u"ĐURIČIĆ", u"DJURICIC", false},          // Đ stands for d alone
+      {u"Sven Bender", u"Lars Bender", false},   // brothers, both named in full
+      {u"LEE YONG", u"LEE CHUNG-YONG", false},   // shared words that neither open nor close the other
+      {u"Diego Costa", u"Diego Ribas", false},
+      {u"COSTA", u"COSTAS", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MayNameOnePerson(c.a, c.b), c.onePlayer) << U8(c.a) << " / " << U8(c.b);
+}
+
 TEST(NameTableMarkers, TextsAreExactAndFramedByFullBlocks) {
   struct Marker {
     const char16_t* text;
@@ -355,12 +448,14 @@ TEST(TeamNameTableData, RowsFillTheFirstSlotsAndTheRestStayEmpty) {
         << "rule: slots after the rows are empty; " << TeamWhere(slot);
 }
 
-TEST(TeamNameTableData, FictionalClubsShareTheOneMarkerInsideTheRun) {
-  int fakes = 0;
+TEST(TeamNameTableData, FictionalClubsShareTheOneMarkerAndSpanTheRun) {
+  int fakes = 0, first = -1, last = -1;
   for (int slot = 0; slot < TeamNameRows; ++slot) {
     const TeamNameRow& row = TeamNameTable[slot];
     if (row.displayName == FakeTeam) {
       ++fakes;
+      if (first < 0) first = slot;
+      last = slot;
       EXPECT_TRUE(slot >= 3 && slot <= 573) << "rule: fictional clubs stand in slots 3-573; " << TeamWhere(slot);
     } else {
       EXPECT_NE(Text(row.displayName), Text(FakeTeam))
@@ -368,6 +463,8 @@ TEST(TeamNameTableData, FictionalClubsShareTheOneMarkerInsideTheRun) {
     }
   }
   EXPECT_EQ(fakes, 137) << "rule: rows showing the fictional-club marker";
+  EXPECT_EQ(first, 3) << "rule: the first fictional club stands in slot 3";
+  EXPECT_EQ(last, 573) << "rule: the last fictional club stands in slot 573";
 }
 
 TEST(TeamNameTableData, DisplayNamesCarryTheCountryCodesInTheirCounts) {
