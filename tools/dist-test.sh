@@ -56,9 +56,14 @@ entries=$(zipinfo -1 "$zip")
 check "the zip holds, in this order: $(echo $expected_entries)" [ "$entries" = "$expected_entries" ]
 
 # Packing again from the same build must give the same bytes: the entries'
-# times, order and permissions and the stripped programs are all fixed.
+# times, order and permissions and the stripped programs are all fixed. The
+# second packing runs at least one tick of the zip's 2-second clock later,
+# in another time zone and with another umask, so that a dependence on any
+# of them shows.
 packs_the_same() {
-  "$repo/tools/dist.sh" "$build" "$work/again" >/dev/null && cmp -s "$zip" "$work/again/$(basename "$zip")"
+  sleep 2
+  (umask 077 && TZ=Asia/Shanghai "$repo/tools/dist.sh" "$build" "$work/again" >/dev/null) &&
+    cmp -s "$zip" "$work/again/$(basename "$zip")"
 }
 check "packing again gives the same bytes" packs_the_same
 
