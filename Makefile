@@ -1,17 +1,19 @@
 # Two entry points for a fresh Debian 12 machine, run as root:
 #   make run   builds the editor and starts it under Wine
 #   make test  builds everything and runs every test suite
+#   make dist  packs the Windows release zip into dist/
 # Each installs what is missing first.
 
 BUILD  := build
 NATIVE := $(BUILD)/native
 ASAN   := $(BUILD)/asan
 WIN32  := $(BUILD)/win32
+DIST   := dist
 JOBS   ?= 2
 FUZZ_SMOKE_SECONDS ?= 60
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps native asan win32 test run bench fuzz clean
+.PHONY: all deps native asan win32 dist test run bench fuzz clean
 
 all: native win32
 
@@ -31,9 +33,15 @@ win32: deps
 	cmake -S . -B $(WIN32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(WIN32) -j$(JOBS)
 
+# dist/zelt-editor-<version>-win32.zip and its .sha256: the Windows programs
+# (stripped copies) and README.txt, the same bytes for the same commit.
+dist: win32
+	tools/dist.sh $(WIN32) $(DIST)
+
 # The sanitizer run first, then the full suite (unit, scenario and the
-# end-to-end tests on the real .exe under Wine), whose summary ends the output.
-test: native asan win32
+# end-to-end tests on the real .exe under Wine, the release zip unpacked and
+# started), whose summary ends the output.
+test: native asan win32 dist
 	ctest --test-dir $(ASAN) --output-on-failure -j$(JOBS) -E '^e2e'
 	ctest --test-dir $(NATIVE) --output-on-failure
 
@@ -56,4 +64,4 @@ run: native win32
 	tools/run-editor.sh $(WIN32)/ZeltEditor2014.exe
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(DIST)

@@ -4,7 +4,7 @@
 set -eu
 
 NATIVE="g++ cmake make libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev"
-WINDOWS="g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb fonts-wqy-microhei fonts-arphic-uming x11-apps imagemagick"
+WINDOWS="g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb fonts-wqy-microhei fonts-arphic-uming x11-apps imagemagick zip unzip"
 
 missing=""
 for pkg in $NATIVE $WINDOWS; do
