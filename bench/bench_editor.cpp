@@ -24,6 +24,7 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <algorithm>
@@ -63,16 +64,10 @@ double Median(std::vector<double> samples) {
 
 // ---- The paths measured -------------------------------------------------------------
 
-uint32_t CountTeams() {
-  uint32_t count = 0;
-  while (InImage(OFSize, TeamOffset(count), 2) && F_GetTeamID(1, count) != 0xFFFF) ++count;
-  return count;
-}
-
 // The window as the program starts it, with no file loaded. Not timed: the
 // timing starts when the user chooses File > Open.
 void FreshWindow() {
-  MemUI_Reset();
+  StartEditorWindow();
   F_FreeImages();
 }
 
@@ -94,7 +89,7 @@ void DecodeEveryName() {
     OwnedText name = F_UTF8toUnicode(static_cast<uint32_t>(player), 1);
     if (name) Sink = Sink + name[0];
   }
-  const uint32_t teams = CountTeams();
+  const uint32_t teams = F_CountTeams();
   for (uint32_t team = 0; team < teams; ++team) {
     OwnedText name = F_UTF8toUnicode(team, 0);
     if (name) Sink = Sink + name[0];
@@ -209,7 +204,7 @@ void Measure(const char* title, const std::string& path, const std::string& expo
   Open(work.path);
   work.nationality = BiggestNationality();
   work.players = Spread(static_cast<uint32_t>(PlayersAmount), 300);
-  work.teams = Spread(CountTeams(), 100);
+  work.teams = Spread(F_CountTeams(), 100);
   int listed = 0;
   for (int32_t player = 0; player < PlayersAmount; ++player)
     listed += F_GetNationality(static_cast<uint32_t>(player)) == work.nationality;
@@ -240,7 +235,7 @@ void Measure(const char* title, const std::string& path, const std::string& expo
   }
 
   const double floor = Median(read.samples) + Median(decode.samples);
-  std::printf("%s: %d players, %u teams, %u bytes; median of %d rounds\n", title, PlayersAmount, CountTeams(),
+  std::printf("%s: %d players, %u teams, %u bytes; median of %d rounds\n", title, PlayersAmount, F_CountTeams(),
               OFSize, rounds);
   std::printf("  floor: %s %.3f ms + %s %.3f ms = %.3f ms\n", read.what.c_str(), Median(read.samples),
               decode.what.c_str(), Median(decode.samples), floor);

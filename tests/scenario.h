@@ -7,6 +7,7 @@
 #include "optionfile/image.h"
 #include "optionfile/rosters.h"
 #include "platform/ui.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class Scenario : public ::testing::Test {
   void Fresh() {
     F_FreeImages();
     PlayersAmount = 0;
-    MemUI_Reset();
+    StartEditorWindow();
   }
 
   // Installs the image and lists its teams in 302 under their display names.

@@ -2,6 +2,7 @@
 // the list leaves out, the save dialogs, and what a failed write leaves.
 #include "app/control_table.h"
 #include "app/dispatch.h"
+#include "file_faults.h"
 #include "fixture.h"
 #include "names/name_lookup.h"
 #include "optionfile/exports.h"
@@ -9,6 +10,7 @@
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/file.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <filesystem>
@@ -58,7 +60,7 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MemUI_Reset();
+    StartEditorWindow();
     File_FailAfter(-1);
     F_FreeImages();
     PlayersAmount = 0;

@@ -3,10 +3,12 @@
 // in loads rather than one system call each. Checked here: what reaches the
 // system and when, and that files written in many small pieces, a long
 // players list among them, come out whole and in order.
+#include "file_faults.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "platform/file.h"
 #include "platform/file_gather.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +131,7 @@ TEST_F(GatheredFile, GivingUpAfterGatheredWritesLeavesTheOldFileAlone) {
 
 // A list long enough to take several loads: every line, in player order.
 TEST_F(GatheredFile, ALongPlayersListComesOutWhole) {
-  MemUI_Reset();
+  StartEditorWindow();
   std::vector<FixturePlayer> players;
   std::u16string expected;
   for (uint32_t k = 0; k < 4000; ++k) {

@@ -1,8 +1,10 @@
 // Loading and saving the option file image, its layout walks, and the
 // player id classes.
+#include "file_faults.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "platform/file.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <filesystem>
@@ -30,7 +32,7 @@ std::vector<uint8_t> SmallFile(uint32_t firstId = 100) {
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MemUI_Reset();
+    StartEditorWindow();
     F_FreeImages();
     PlayersAmount = 0;
   }

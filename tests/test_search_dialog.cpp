@@ -9,6 +9,7 @@
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/text.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <functional>
@@ -61,7 +62,7 @@ int LastFilledSlot() {
 class SearchDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MemUI_Reset();
+    StartEditorWindow();
     F_FreeImages();
     PlayersAmount = 0;
   }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/control_table.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 namespace {
 
 class MemUiTest : public ::testing::Test {
  protected:
-  void SetUp() override { MemUI_Reset(); }
+  void SetUp() override { StartEditorWindow(); }
 };
 
 // ---- The main window as built from the control table -----------------------
@@ -99,7 +100,7 @@ TEST_F(MemUiTest, ResetRebuildsTheStartState) {
   UI_ListAdd(301, u"row");
   UI_EnableMenuItem(MenuSave, true);
   UI_MessageBox(false, u"box", u"cap", UiMbOk);
-  MemUI_Reset();
+  StartEditorWindow();
   EXPECT_EQ(UI_GetText(307, 100), u"");
   EXPECT_FALSE(UI_IsEnabled(301));
   EXPECT_EQ(UI_ListCount(301), 0);
@@ -216,7 +217,7 @@ TEST_F(MemUiTest, ListSelectionFollowsItsItem) {
   for (int id : {301, 300}) {  // a list box and a combo box
     for (const ListCase& c : ListCases) {
       SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(id));
-      MemUI_Reset();
+      StartEditorWindow();
       for (const char16_t* row : {u"a", u"b", u"c"}) UI_ListAdd(id, row);
       UI_SetSel(id, 1);
       c.operation(id);
@@ -281,7 +282,7 @@ TEST_F(MemUiTest, DigitsOnlyEntryRefusesTypedNonDigitsUpToTheLimit) {
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(c.typed)));
-    MemUI_Reset();
+    StartEditorWindow();
     UI_Enable(334, true);
     if (c.limit) UI_SetTextLimit(334, c.limit);
     UI_SetText(334, c.before);
@@ -295,7 +296,7 @@ TEST_F(MemUiTest, PasteBypassesDigitsOnlyButNotTheLimit) {
       {0, u"1", u"x9", u"x9"}, {2, u"1", u"a1b", u"a1"}, {2, u"12", u"", u"12"}};
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(c.typed)));
-    MemUI_Reset();
+    StartEditorWindow();
     UI_Enable(334, true);
     if (c.limit) UI_SetTextLimit(334, c.limit);
     UI_SetText(334, c.before);
@@ -536,7 +537,7 @@ TEST_F(MemUiTest, CloseBoxConfirmedDestroysTheWindowAndQuitsWithZero) {
 TEST_F(MemUiTest, PostedCloseRunsTheCloseRequestThenQuits) {
   struct Case { int answer; bool destroyed; };
   for (const Case& c : {Case{UiIdOk, true}, Case{UiIdCancel, false}}) {
-    MemUI_Reset();
+    StartEditorWindow();
     MemUI_QueueAnswer(c.answer);
     UI_PostCloseAndQuit(3);
     EXPECT_EQ(MemUI_Boxes().size(), 1u);

@@ -11,6 +11,7 @@
 #include "optionfile/player_panel.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +103,7 @@ class WindowTest : public ::testing::Test {
     OFPath[0] = 0;
     PrevNationality = PrevTeam = Player_LB1 = Player_LB2 = CurrentPlayer = 0;
     EnableDisable_LB1 = EnableDisable_LB2 = Duplicated = 0;
-    MemUI_Reset();
+    StartEditorWindow();
   }
   void TearDown() override {
     F_FreeImages();

@@ -3,7 +3,7 @@
 # what is missing. Safe to run again; run as root.
 set -eu
 
-NATIVE="g++ cmake make libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev"
+NATIVE="g++ cmake make libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev libcli11-dev nlohmann-json3-dev"
 WINDOWS="g++-mingw-w64-i686 g++-mingw-w64-i686-posix wine wine32:i386 xvfb fonts-wqy-microhei fonts-arphic-uming x11-apps imagemagick zip unzip"
 
 missing=""

@@ -41,8 +41,7 @@ void F_RestoreFromOF2() {
   if (!LoadOF2 || !F_IsPlayerIndex(CurrentPlayer)) return;
   const uint32_t player = static_cast<uint32_t>(CurrentPlayer);
   if (!CopyRecordFromOF2(player)) {
-    UI_MessageBox(false, u"The OF2 file has no record for this player, so it cannot be restored.",
-                  u"ZELT Editor", UiMbTaskModal | UiMbIconWarning);
+    UI_Warn(u"The OF2 file has no record for this player, so it cannot be restored.");
     return;
   }
   F_GetPlayerData(CurrentPlayer);

@@ -85,7 +85,7 @@ static void ShowLoadedFile() {
   EnableDisable_LB2 = 0;
   FillTeamChooser();
   PrevTeam = UI_GetSel(302);  // nothing chosen yet: -1
-  UI_MessageBox(false, u"OF successfully loaded", u"Load OF", UiMbTaskModal | UiMbIconInformation);
+  UI_Inform(u"OF successfully loaded", u"Load OF");
 }
 
 // The file is loaded before anything on screen changes: a file the loader

@@ -1,7 +1,7 @@
 #include "optionfile/exports.h"
 
 #include "names/name_lookup.h"
-#include "optionfile/file_messages.h"
+#include "optionfile/output_file.h"
 #include "optionfile/image.h"
 #include "optionfile/name_text.h"
 #include "optionfile/player_panel.h"
@@ -14,13 +14,6 @@
 
 constexpr int ExportPathUnits = 260;
 
-static void Inform(const std::u16string& text, const char16_t* caption) {
-  UI_MessageBox(false, text.c_str(), caption, UiMbTaskModal | UiMbIconInformation);
-}
-
-// A name buffer's text; a buffer that could not be allocated reads as empty.
-static std::u16string TextOf(const OwnedText& name) { return name ? std::u16string(name.get()) : std::u16string(); }
-
 static std::u16string CurrentPlayerName() {
   return TextOf(F_GetPlayerName(static_cast<uint32_t>(CurrentPlayer)));
 }
@@ -29,7 +22,7 @@ bool F_ExportPlayerFile(const char16_t* path) {
   const uint32_t offset = PlayerOffset(static_cast<uint32_t>(CurrentPlayer));
   if (!F_IsPlayerIndex(CurrentPlayer) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
   if (!F_WriteOutputFile(path, {{p + offset, PlayerRecordSize}})) return false;
-  Inform(U16Format(u"Player %s succesfully exported", {CurrentPlayerName()}), u"Export Player");
+  UI_Inform(U16Format(u"Player %s succesfully exported", {CurrentPlayerName()}).c_str(), u"Export Player");
   return true;
 }
 
@@ -77,7 +70,7 @@ bool F_ExportPlayersList(const char16_t* path) {
     lineStart = lineEnd;
   }
   if (!F_WriteOutputFile(path, pieces)) return false;
-  Inform(u"Players List successfully saved", u"Export Players List");
+  UI_Inform(u"Players List successfully saved", u"Export Players List");
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "optionfile/image.h"
 
 #include "optionfile/exports.h"
-#include "optionfile/file_messages.h"
+#include "optionfile/output_file.h"
 #include "platform/file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -96,25 +96,21 @@ const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size) {
   return nullptr;
 }
 
-static void Warn(const std::u16string& text) {
-  UI_MessageBox(false, text.c_str(), u"ZELT Editor", UiMbTaskModal | UiMbIconWarning);
-}
-
 bool F_LoadFile(unsigned mode, const char16_t* path) {
   mode &= 0xFF;
   std::vector<uint8_t> contents;
   if (!File_ReadAll(path, contents) || contents.size() > UINT32_MAX) {
-    Warn(U16Format(u"Cannot read %s.", {path}));
+    UI_Warn(U16Format(u"Cannot read %s.", {path}).c_str());
     return false;
   }
   uint32_t size = static_cast<uint32_t>(contents.size());
   if (const char16_t* problem = F_LayoutProblem(contents.data(), size)) {
-    Warn(U16Format(u"%s is not a usable PES2014 option file: %s.", {path, problem}));
+    UI_Warn(U16Format(u"%s is not a usable PES2014 option file: %s.", {path, problem}).c_str());
     return false;
   }
   uint8_t* buffer = static_cast<uint8_t*>(std::malloc(size ? size : 1));
   if (!buffer) {
-    Warn(U16Format(u"Not enough memory to load %s.", {path}));
+    UI_Warn(U16Format(u"Not enough memory to load %s.", {path}).c_str());
     return false;
   }
   std::memcpy(buffer, contents.data(), size);
@@ -129,7 +125,7 @@ bool F_LoadFile(unsigned mode, const char16_t* path) {
     p2 = buffer;
     OF2Size = size;
     UI_SetText(325, path);
-    UI_MessageBox(false, u"OF2 successfully loaded", u"Load OF2", UiMbTaskModal | UiMbIconInformation);
+    UI_Inform(u"OF2 successfully loaded", u"Load OF2");
     LoadOF2 = 1;
   }
   return true;
@@ -152,7 +148,7 @@ bool F_SaveFile(unsigned mode, const char16_t* path) {
   if (mode == 2) return F_ExportPlayerFile(path);
   if (mode == 3) return F_ExportPlayersList(path);
   if (!F_WriteOutputFile(path, {{p, OFSize}})) return false;
-  UI_MessageBox(false, u"OF successfully saved", u"Save OF", UiMbTaskModal | UiMbIconInformation);
+  UI_Inform(u"OF successfully saved", u"Save OF");
   return true;
 }
 

@@ -14,8 +14,6 @@
 int32_t CurrentPlayer = 0;
 int Duplicated = 0;
 
-static const char16_t* TextOf(const OwnedText& text) { return text ? text.get() : u""; }
-
 static uint8_t PlayerByte(uint32_t index, uint32_t field) { return ImageU8(PlayerOffset(index) + field); }
 
 static std::u16string NationalityText(uint32_t index) {

@@ -39,8 +39,6 @@ int32_t F_FindPlayer(uint32_t id) {
 static const std::array<int, 3> RosterLists = {303, 304, 305};
 using RosterRow = std::array<std::u16string, 3>;
 
-static std::u16string TextOf(const OwnedText& text) { return text ? text.get() : u""; }
-
 // What the three lists show for one slot. A filled slot whose id is on no
 // player record still gets its row, so that row n stays slot n for the
 // roster commands; it shows the id it holds.

@@ -24,7 +24,3 @@ bool File_Write(FileReplace* replace, const void* data, size_t size);
 bool File_Commit(FileReplace* replace);
 // Gives up: removes the temporary file and frees `replace`.
 void File_Abort(FileReplace* replace);
-
-// Test hook: the next `okSteps` steps (begin, each write, commit) succeed and
-// the one after fails, as a full disk would. -1 (the default) fails nothing.
-void File_FailAfter(int okSteps);

@@ -12,6 +12,9 @@ struct FreeDeleter {
 };
 using OwnedText = std::unique_ptr<char16_t[], FreeDeleter>;
 
+// The buffer's text; a buffer that could not be allocated reads as empty.
+inline const char16_t* TextOf(const OwnedText& text) { return text ? text.get() : u""; }
+
 // "%u" of an unsigned 32-bit number.
 std::u16string U16Number(uint32_t value);
 

@@ -71,6 +71,15 @@ bool UI_IsMenuItemEnabled(int id);
 // owner (and are task-modal by their flags). Returns the answer (UiAnswer).
 int UI_MessageBox(bool owned, const char16_t* text, const char16_t* caption, unsigned flags);
 
+// The editor's reports: task-modal boxes without owner, an information box
+// with its own caption, or a warning under the program's name.
+inline void UI_Inform(const char16_t* text, const char16_t* caption) {
+  UI_MessageBox(false, text, caption, UiMbTaskModal | UiMbIconInformation);
+}
+inline void UI_Warn(const char16_t* text) {
+  UI_MessageBox(false, text, u"ZELT Editor", UiMbTaskModal | UiMbIconWarning);
+}
+
 // Runs an open or save dialog owned by the main window. `path` holds the
 // initial file name on entry and the chosen path on success; false when the
 // user cancelled.

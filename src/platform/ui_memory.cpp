@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/control_table.h"
-#include "app/dispatch.h"
 #include "platform/text.h"
 
 // Style bits the controls react to, as the real control classes read them.
@@ -33,7 +32,8 @@ struct MemControl {
 };
 
 // A top-level window: its child controls, and where its commands go. The
-// main window has no onCommand: its commands go to App_OnCommand.
+// main window has no onCommand: its commands go to the owner handed to
+// MemUI_Reset.
 struct UiWindowTag {
   std::vector<MemControl> controls;
   void (*onCommand)(UiWindow dialog, int id) = nullptr;
@@ -45,6 +45,7 @@ struct MemMenuItem {
 };
 
 struct MemState {
+  MemMainWindowOwner owner = {};
   UiWindowTag main;
   std::vector<MemMenuItem> menu;
   bool mainDestroyed = false;
@@ -68,8 +69,9 @@ static std::vector<MemControl> BuildControls(const ControlSpec* specs, int count
   return controls;
 }
 
-static MemState FreshState() {
+static MemState FreshState(MemMainWindowOwner owner) {
   MemState state;
+  state.owner = owner;
   state.main.controls = BuildControls(MainControls, ControlCount);
   for (int id = MenuOpen; id <= MenuAbout; ++id) {
     bool grayed = id == MenuOpenOF2 || id == MenuSave || id == MenuSaveAs || id == MenuExportList;
@@ -79,12 +81,17 @@ static MemState FreshState() {
 }
 
 static MemState& State() {
-  static MemState state = FreshState();
+  static MemState state = FreshState({});
   return state;
 }
 
-void MemUI_Reset() {
-  State() = FreshState();
+void MemUI_Reset(MemMainWindowOwner owner) {
+  State() = FreshState(owner);
+}
+
+// The main window's commands, like WM_COMMAND to its window procedure.
+static void SendMainCommand(int id) {
+  if (State().owner.onCommand) State().owner.onCommand(id);
 }
 
 // ---- Windows and controls -------------------------------------------------
@@ -386,7 +393,9 @@ static void DestroyMain() {
 }
 
 static void RunCloseRequest() {
-  if (App_OnCloseRequest()) DestroyMain();
+  // Without an owner the window closes as DefWindowProc would close it.
+  MemMainWindowOwner owner = State().owner;
+  if (!owner.onCloseRequest || owner.onCloseRequest()) DestroyMain();
 }
 
 void UI_PostCloseAndQuit(int exitCode) {
@@ -419,7 +428,7 @@ static void SendCommand(UiWindow w, int id) {
   if (w->onCommand) {
     w->onCommand(w, id);
   } else {
-    App_OnCommand(id);
+    SendMainCommand(id);
   }
 }
 
@@ -494,10 +503,10 @@ void MemUI_Focus(int id) {
 
 void MemUI_Menu(int id) {
   if (ActiveWindow() != UI_Main() || !UI_IsMenuItemEnabled(id)) return;
-  App_OnCommand(id);
+  SendMainCommand(id);
 }
 
-void MemUI_PostCommand(int id) { App_OnCommand(id); }
+void MemUI_PostCommand(int id) { SendMainCommand(id); }
 
 uint32_t MemUI_Style(UiWindow w, int id) {
   MemControl* c = FindControl(w, id);

@@ -25,9 +25,18 @@ struct MemFileDialog {
   std::u16string initialName;  // the path buffer's text when the dialog opened
 };
 
-// A fresh main window built from the control table, with the menu in its
-// start state, and every queue and record emptied. Call at the start of a test.
-void MemUI_Reset();
+// Who owns the main window: what its commands and its close box run. The
+// program hands its handlers over at start, as the Win32 window procedure
+// calls them; tests of the backend alone may hand their own.
+struct MemMainWindowOwner {
+  void (*onCommand)(int id);
+  bool (*onCloseRequest)();  // true: destroy the window
+};
+
+// A fresh main window built from the control table, owned by `owner`, with
+// the menu in its start state, and every queue and record emptied. Call at
+// the start of a test.
+void MemUI_Reset(MemMainWindowOwner owner);
 
 // Answers for the next message boxes, in order. A box shown with no queued
 // answer returns its default button (the second button with UiMbDefButton2).

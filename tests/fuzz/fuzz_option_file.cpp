@@ -27,6 +27,7 @@
 #include "optionfile/rosters.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <sanitizer/asan_interface.h>
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // Everything back to the start of the program, so that no input depends on
 // what an earlier one left behind.
 static void ResetProgram() {
-  MemUI_Reset();
+  StartEditorWindow();
   MemFile_Clear();
   PlayersAmount = 0;
   PrevNationality = PrevTeam = Player_LB1 = Player_LB2 = CurrentPlayer = 0;

@@ -23,6 +23,7 @@
 #include "app/browse.h"
 #include "app/control_table.h"
 #include "app/roster_edit.h"
+#include "file_faults.h"
 #include "file_memory.h"
 #include "fixture.h"
 #include "names/name_lookup.h"
@@ -34,6 +35,7 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "editor_window.h"
 #include "platform/ui_memory.h"
 #include "sequence_ops.h"
 
@@ -474,7 +476,7 @@ void Act(Input& in) {
 void ResetProgram() {
   Unguard();
   F_FreeImages();
-  MemUI_Reset();
+  StartEditorWindow();
   OFPath[0] = 0;
   PrevNationality = PrevTeam = Player_LB1 = Player_LB2 = CurrentPlayer = 0;
   EnableDisable_LB1 = EnableDisable_LB2 = Duplicated = 0;

@@ -1,4 +1,4 @@
-#include "optionfile/file_messages.h"
+#include "optionfile/output_file.h"
 
 #include "platform/file.h"
 #include "platform/text.h"
@@ -18,7 +18,6 @@ static bool WritePieces(const char16_t* path, const std::vector<OutputPiece>& pi
 
 bool F_WriteOutputFile(const char16_t* path, const std::vector<OutputPiece>& pieces) {
   if (WritePieces(path, pieces)) return true;
-  UI_MessageBox(false, U16Format(u"Access to %s was denied.", {path}).c_str(), u"ZELT Editor",
-                UiMbTaskModal | UiMbIconWarning);
+  UI_Warn(U16Format(u"Access to %s was denied.", {path}).c_str());
   return false;
 }

@@ -1,4 +1,6 @@
-#include "platform/file.h"
+// The test builds' side of the file layer's fault seam (the shipped
+// programs link src/platform/no_file_faults.cpp instead).
+#include "file_faults.h"
 #include "platform/file_faults.h"
 
 static int OkStepsLeft = -1;
