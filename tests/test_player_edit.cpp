@@ -241,6 +241,32 @@ TEST_F(PlayerEdit, RestoreUnderAFilterThatHidesThePlayerLeavesTheListAlone) {
   EXPECT_EQ(Text(308), u"STORED ONE");
 }
 
+// A restored record may bring another nationality, so that the filter no
+// longer lists the player (or lists him now): the rows after his would then
+// lead to other players than they name. The list is made again under the
+// same filter.
+TEST_F(PlayerEdit, RestoreThatChangesTheNationalityListsAgainUnderTheFilter) {
+  file_.players[Alpha].nationalityCode = file_.players[Known].nationalityCode;
+  PlayerFile clean = file_;
+  clean.players[Known].nationalityCode = file_.players[Long].nationalityCode == file_.players[Known].nationalityCode
+                                             ? file_.players[Known].nationalityCode + 1
+                                             : file_.players[Long].nationalityCode;
+  OpenFiles(file_.Build(), clean.Build());
+  MemUI_Select(300, F_GetNationality(Known));
+  ASSERT_EQ(UI_ListCount(301), 2);
+  MemUI_Select(301, 1);
+  ASSERT_EQ(CurrentPlayer, Known);
+
+  MemUI_Click(346);
+
+  EXPECT_NE(F_GetNationality(Known), F_GetNationality(Alpha));
+  EXPECT_EQ(Rows(301), std::vector<std::u16string>{u"ALPHA"});
+  EXPECT_FALSE(UI_IsEnabled(341));  // the list's choice went with the old rows
+  MemUI_Select(301, 0);
+  EXPECT_EQ(CurrentPlayer, Alpha);
+  EXPECT_EQ(Text(308), u"ALPHA");
+}
+
 TEST_F(PlayerEdit, RestoreWithNoTeamChosenLeavesTheRosterListsEmptyAndDisabled) {
   OpenWithCleanOF2();
   PickAndApplyRealName(Known);

@@ -177,6 +177,20 @@ void F_RosterSlotChosen() {
   ApplyRegisterRule();
 }
 
+bool F_IsShownPlayerListed() { return RowOfPlayer(PrevNationality, CurrentPlayer) >= 0; }
+
+void F_RelistShownPlayer(bool wasListed, const char16_t* name) {
+  if (F_IsShownPlayerListed() == wasListed) {
+    F_RefreshLB1(name);
+    return;
+  }
+  // Rows are matched to players by counting the players the filter lists, so
+  // one player more or less under it moves every row after his.
+  EnableDisable_LB1 = 0;
+  UI_Enable(341, false);
+  F_FillPlayersList(PrevNationality);
+}
+
 // The row is found by the player's index rather than by his id, so that of
 // two records sharing an id the one that changed is the one rewritten.
 void F_RefreshLB1(const char16_t* name) {

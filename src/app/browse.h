@@ -23,6 +23,12 @@ void F_RosterSlotChosen();    // 304: roster list
 // Rewrites the row of list 301 that shows CurrentPlayer with `name`
 // (borrowed), when the current filter lists him.
 void F_RefreshLB1(const char16_t* name);
+// True when the current filter lists CurrentPlayer.
+bool F_IsShownPlayerListed();
+// After CurrentPlayer's record was replaced: rewrites his row as
+// F_RefreshLB1 does, or, when the filter lists him now and did not before
+// (`wasListed`) or the other way round, fills list 301 again under it.
+void F_RelistShownPlayer(bool wasListed, const char16_t* name);
 
 // Fills a nationality chooser: every Nationalities row in table order, then
 // "所有球员", which is selected.

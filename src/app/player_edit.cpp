@@ -40,13 +40,14 @@ static bool CopyRecordFromOF2(uint32_t player) {
 void F_RestoreFromOF2() {
   if (!LoadOF2 || !F_IsPlayerIndex(CurrentPlayer)) return;
   const uint32_t player = static_cast<uint32_t>(CurrentPlayer);
+  const bool wasListed = F_IsShownPlayerListed();  // the record may bring another nationality
   if (!CopyRecordFromOF2(player)) {
     UI_Warn(u"The OF2 file has no record for this player, so it cannot be restored.");
     return;
   }
   F_GetPlayerData(CurrentPlayer);
   OwnedText name = F_GetPlayerName(player);
-  F_RefreshLB1(name ? name.get() : u"");
+  F_RelistShownPlayer(wasListed, name ? name.get() : u"");
   const int team = UI_GetSel(302);
   if (team < 0) {
     UI_Enable(304, false);

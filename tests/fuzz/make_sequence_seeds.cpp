@@ -43,6 +43,11 @@ static const SequenceSeed Seeds[] = {
      {OpOpen, FileSquad, OpOpenOF2, FileTwo, OpPlayer, 3, 0, OpRealName, 0, OpRestore, 0, OpOpenOF2, FileEdited,
       OpPlayer, 5, 0, OpRestore, 0, OpFilter, 10, OpPlayer, 1, 0, OpExportPlayer, 0, OpExportList, 0, OpSaveAs, 0,
       OpSave, 3, OpSave, 0, OpOpenOF2, FileLarge, OpPlayer, 9, 0, OpRestore, 0}},
+    // A restore that takes a player out of the filtered list: its rows must
+    // still lead to the players they name.
+    {"restore-leaves-filter",
+     {OpOpen, FileSquad, OpOpenOF2, FileNone, OpFilter, 10, OpPlayer, 1, 0, OpRestore, 0, OpPlayer, 1, 0,
+      OpRestore, 0}},
 };
 
 int main(int argc, char** argv) {
