@@ -14,6 +14,7 @@
 // showed and wrote is printed too, so that a faster build can be checked to
 // show exactly the same.
 #include "app/control_table.h"
+#include "editor_window.h"
 #include "fixture.h"
 #include "names/name_tables.h"
 #include "optionfile/image.h"
@@ -24,7 +25,6 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <algorithm>

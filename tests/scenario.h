@@ -2,12 +2,12 @@
 // A test on the in-memory main window with an option file loaded: a fresh
 // window, a fixture image installed and the team chooser filled as Open
 // fills it. Shared by the scenario tests of the window's parts.
+#include "editor_window.h"
 #include "fixture.h"
 #include "names/name_lookup.h"
 #include "optionfile/image.h"
 #include "optionfile/rosters.h"
 #include "platform/ui.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // the list leaves out, the save dialogs, and what a failed write leaves.
 #include "app/control_table.h"
 #include "app/dispatch.h"
+#include "editor_window.h"
 #include "file_faults.h"
 #include "fixture.h"
 #include "names/name_lookup.h"
@@ -10,7 +11,6 @@
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/file.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <filesystem>

@@ -3,12 +3,12 @@
 // in loads rather than one system call each. Checked here: what reaches the
 // system and when, and that files written in many small pieces, a long
 // players list among them, come out whole and in order.
+#include "editor_window.h"
 #include "file_faults.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "platform/file.h"
 #include "platform/file_gather.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>

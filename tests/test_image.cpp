@@ -1,10 +1,10 @@
 // Loading and saving the option file image, its layout walks, and the
 // player id classes.
+#include "editor_window.h"
 #include "file_faults.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "platform/file.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <filesystem>

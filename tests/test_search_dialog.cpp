@@ -3,13 +3,13 @@
 // fake name and nationality, so the tests hold whatever the rows say.
 #include "app/control_table.h"
 #include "commands/search_dialog.h"
+#include "editor_window.h"
 #include "fixture.h"
 #include "names/name_tables.h"
 #include "optionfile/image.h"
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/text.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <functional>

@@ -5,13 +5,13 @@
 // globals behind it, so that a test can show an action changed nothing.
 #include "app/browse.h"
 #include "app/control_table.h"
+#include "editor_window.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include "app/dispatch.h"
 #include "app/player_edit.h"
 #include "app/roster_edit.h"
+#include "editor_window.h"
 #include "file_memory.h"
 #include "fuzz_layout.h"
 #include "names/name_lookup.h"
@@ -27,7 +28,6 @@
 #include "optionfile/rosters.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 
 #include <sanitizer/asan_interface.h>

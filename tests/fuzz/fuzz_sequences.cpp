@@ -23,6 +23,7 @@
 #include "app/browse.h"
 #include "app/control_table.h"
 #include "app/roster_edit.h"
+#include "editor_window.h"
 #include "file_faults.h"
 #include "file_memory.h"
 #include "fixture.h"
@@ -35,7 +36,6 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "platform/ui.h"
-#include "editor_window.h"
 #include "platform/ui_memory.h"
 #include "sequence_ops.h"
 
