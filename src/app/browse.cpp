@@ -28,17 +28,13 @@ void F_FillNationalityChooser(UiWindow window, int id) {
   UI_SetSel(window, id, NationalityNone);
 }
 
-static bool IsListedUnder(int nationality, int32_t player) {
-  return nationality == NationalityNone || F_GetNationality(static_cast<uint32_t>(player)) == nationality;
-}
-
 void F_FillPlayersList(int nationality) {
   // Only the unfiltered list's size is known beforehand; a nationality's
   // list is short enough to grow as it comes.
   UI_ListReset(301);
   UI_BeginListFill(301, nationality == NationalityNone ? PlayersAmount : 0);
   for (int32_t player = 0; player < PlayersAmount; ++player) {
-    if (!IsListedUnder(nationality, player)) continue;
+    if (!F_IsListedUnder(nationality, player)) continue;
     OwnedText name = F_GetPlayerName(static_cast<uint32_t>(player));
     UI_ListAdd(301, name ? name.get() : u"");
   }
@@ -61,7 +57,7 @@ static int32_t PlayerOfRow(int nationality, int row) {
   if (nationality == NationalityNone) return row < PlayersAmount ? row : -1;
   int count = 0;
   for (int32_t player = 0; player < PlayersAmount; ++player) {
-    if (!IsListedUnder(nationality, player)) continue;
+    if (!F_IsListedUnder(nationality, player)) continue;
     if (count == row) return player;
     ++count;
   }
@@ -71,11 +67,11 @@ static int32_t PlayerOfRow(int nationality, int row) {
 // The row of list 301 that shows `player` under filter `nationality`, or -1
 // when that filter does not list him.
 static int RowOfPlayer(int nationality, int32_t player) {
-  if (player < 0 || player >= PlayersAmount || !IsListedUnder(nationality, player)) return -1;
+  if (player < 0 || player >= PlayersAmount || !F_IsListedUnder(nationality, player)) return -1;
   if (nationality == NationalityNone) return player;
   int row = 0;
   for (int32_t before = 0; before < player; ++before) {
-    if (IsListedUnder(nationality, before)) ++row;
+    if (F_IsListedUnder(nationality, before)) ++row;
   }
   return row;
 }

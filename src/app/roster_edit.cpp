@@ -59,24 +59,16 @@ static bool Confirm(const std::u16string& question, const char16_t* caption) {
 
 // ---- Bytes of a roster record --------------------------------------------------------
 
-static void SetSlotId(uint32_t team, uint32_t slot, uint32_t id) {
-  WriteU32(p, OFSize, RosterSlotOffset(team, slot), id);
-}
-
-static void SetShirtNumber(uint32_t team, uint32_t slot, uint8_t number) {
-  WriteU8(p, OFSize, ShirtNumberOffset(team, slot), number);
-}
-
 // Each number moves with its player.
 static void SwapSlots(uint32_t team, uint32_t first, uint32_t second) {
   const uint32_t firstId = F_GetTeamPlayerID(team, first);
   const uint32_t secondId = F_GetTeamPlayerID(team, second);
   const uint8_t firstNumber = F_GetShirtNumber(team, first);
   const uint8_t secondNumber = F_GetShirtNumber(team, second);
-  SetSlotId(team, first, secondId);
-  SetSlotId(team, second, firstId);
-  SetShirtNumber(team, first, secondNumber);
-  SetShirtNumber(team, second, firstNumber);
+  F_SetTeamPlayerID(team, first, secondId);
+  F_SetTeamPlayerID(team, second, firstId);
+  F_SetShirtNumber(team, first, secondNumber);
+  F_SetShirtNumber(team, second, firstNumber);
 }
 
 // ---- The commands ---------------------------------------------------------------
@@ -97,7 +89,7 @@ void F_RegisterPlayer() {
           : U16Format(u"Register %s to the team.", {newcomer});
   if (!Confirm(question, u"Register Player")) return;
   // Only the id changes: the newcomer takes over the slot's shirt number.
-  SetSlotId(team, slot, F_GetPlayerID(static_cast<uint32_t>(Player_LB1)));
+  F_SetTeamPlayerID(team, slot, F_GetPlayerID(static_cast<uint32_t>(Player_LB1)));
   F_LoadTeam(static_cast<int32_t>(team));
   F_GetPlayerData(Player_LB1);  // his team list now names this team
 }
@@ -115,7 +107,7 @@ void F_UnregisterPlayer() {
   uint32_t team = 0, slot = 0;
   if (!ChosenSlot(team, slot)) return;
   if (!Confirm(U16Format(u"Remove %s from team?", {OccupantName(team, slot)}), u"Unregister Player")) return;
-  SetSlotId(team, slot, 0);
+  F_SetTeamPlayerID(team, slot, 0);
   ShowEmptiedRoster(team);
 }
 
@@ -123,7 +115,7 @@ void F_UnregisterAllPlayers() {
   uint32_t team = 0;
   if (!ChosenTeam(team)) return;
   if (!Confirm(u"Remove all players from team?", u"Unregister All Players")) return;
-  for (uint32_t slot = 0; slot < RosterSlots; ++slot) SetSlotId(team, slot, 0);
+  for (uint32_t slot = 0; slot < RosterSlots; ++slot) F_SetTeamPlayerID(team, slot, 0);
   ShowEmptiedRoster(team);
 }
 
@@ -166,7 +158,7 @@ void F_ApplyShirtNumber() {
   if (!ParseShirtNumber(UI_GetText(334, 3), number)) return;  // at most 2 characters
   uint32_t team = 0, slot = 0;
   if (!ChosenSlot(team, slot)) return;
-  SetShirtNumber(team, slot, number);
+  F_SetShirtNumber(team, slot, number);
   UI_SetText(334, u"");
   F_LoadTeam(static_cast<int32_t>(team));
 }

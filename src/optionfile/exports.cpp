@@ -5,6 +5,7 @@
 #include "optionfile/image.h"
 #include "optionfile/name_text.h"
 #include "optionfile/player_panel.h"
+#include "optionfile/players_list.h"
 #include "platform/text.h"
 #include "platform/ui.h"
 
@@ -19,57 +20,16 @@ static std::u16string CurrentPlayerName() {
 }
 
 bool F_ExportPlayerFile(const char16_t* path) {
-  const uint32_t offset = PlayerOffset(static_cast<uint32_t>(CurrentPlayer));
-  if (!F_IsPlayerIndex(CurrentPlayer) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
-  if (!F_WriteOutputFile(path, {{p + offset, PlayerRecordSize}})) return false;
+  OutputPiece record;
+  if (!F_PlayerRecordPiece(CurrentPlayer, record)) return false;
+  if (!F_WriteOutputFile(path, {record})) return false;
   UI_Inform(U16Format(u"Player %s succesfully exported", {CurrentPlayerName()}).c_str(), u"Export Player");
   return true;
 }
 
-// Fake players, looked-up players and empty or invalid ids are left out.
-static bool IsListed(uint32_t id) {
-  return id != 0 && id != 0xFFFFFFFF && !F_IsFakePlayerID(id) && !F_IsLookedUpPlayerID(id);
-}
-
-// Appends `text` as little-endian UTF-16 bytes, whatever the machine's byte order.
-static void AppendUtf16Le(std::vector<uint8_t>& bytes, const char16_t* text) {
-  for (; *text; ++text) {
-    bytes.push_back(static_cast<uint8_t>(*text & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(*text >> 8));
-  }
-}
-
-// The line "\"%s\",\"%s\",%u\r\n" of one player: in-game name, shirt name and
-// id. It is appended piece by piece rather than formatted, since a full list
-// has tens of thousands of lines and building each as a string of its own
-// cost more than decoding the names. The list shows what the game stores: the
-// in-game name, not the display name.
-static void AppendPlayersListLine(std::vector<uint8_t>& bytes, uint32_t index) {
-  const OwnedText name = F_UTF8toUnicode(index, 1);
-  const std::u16string shirt = F_ShirtName(index);
-  const std::u16string id = U16Number(F_GetPlayerID(index));
-  for (const char16_t* piece : {u"\"", name ? name.get() : u"", u"\",\"", shirt.c_str(), u"\",", id.c_str(), u"\r\n"})
-    AppendUtf16Le(bytes, piece);
-}
-
 bool F_ExportPlayersList(const char16_t* path) {
-  // All lines in one buffer rather than a buffer each, for the same reason.
-  std::vector<uint8_t> text;
-  std::vector<size_t> lineEnds;
-  for (int32_t i = 0; i < PlayersAmount; ++i) {
-    const uint32_t index = static_cast<uint32_t>(i);
-    if (!IsListed(F_GetPlayerID(index))) continue;
-    AppendPlayersListLine(text, index);
-    lineEnds.push_back(text.size());
-  }
-  // One write per line, as the lines are built.
-  std::vector<OutputPiece> pieces;
-  size_t lineStart = 0;
-  for (size_t lineEnd : lineEnds) {
-    pieces.push_back({text.data() + lineStart, lineEnd - lineStart});
-    lineStart = lineEnd;
-  }
-  if (!F_WriteOutputFile(path, pieces)) return false;
+  const PlayersListText list = F_BuildPlayersList();
+  if (!F_WriteOutputFile(path, F_PlayersListPieces(list))) return false;
   UI_Inform(u"Players List successfully saved", u"Export Players List");
   return true;
 }

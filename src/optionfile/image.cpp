@@ -1,10 +1,7 @@
 #include "optionfile/image.h"
 
-#include "optionfile/exports.h"
-#include "optionfile/output_file.h"
 #include "platform/file.h"
 #include "platform/text.h"
-#include "platform/ui.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -96,36 +93,27 @@ const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size) {
   return nullptr;
 }
 
-bool F_LoadFile(unsigned mode, const char16_t* path) {
-  mode &= 0xFF;
-  std::vector<uint8_t> contents;
-  if (!File_ReadAll(path, contents) || contents.size() > UINT32_MAX) {
-    UI_Warn(U16Format(u"Cannot read %s.", {path}).c_str());
-    return false;
-  }
-  uint32_t size = static_cast<uint32_t>(contents.size());
-  if (const char16_t* problem = F_LayoutProblem(contents.data(), size)) {
-    UI_Warn(U16Format(u"%s is not a usable PES2014 option file: %s.", {path, problem}).c_str());
-    return false;
-  }
+std::u16string F_ReadOptionFile(const char16_t* path, std::vector<uint8_t>& contents) {
+  if (!File_ReadAll(path, contents) || contents.size() > UINT32_MAX) return U16Format(u"Cannot read %s.", {path});
+  if (const char16_t* problem = F_LayoutProblem(contents.data(), static_cast<uint32_t>(contents.size())))
+    return U16Format(u"%s is not a usable PES2014 option file: %s.", {path, problem});
+  return u"";
+}
+
+bool F_TakeImage(unsigned mode, const std::vector<uint8_t>& contents) {
+  const uint32_t size = static_cast<uint32_t>(contents.size());
   uint8_t* buffer = static_cast<uint8_t*>(std::malloc(size ? size : 1));
-  if (!buffer) {
-    UI_Warn(U16Format(u"Not enough memory to load %s.", {path}).c_str());
-    return false;
-  }
-  std::memcpy(buffer, contents.data(), size);
-  if (mode == 1) {
+  if (!buffer) return false;
+  if (size) std::memcpy(buffer, contents.data(), size);
+  if ((mode & 0xFF) == 1) {
     std::free(p);
     p = buffer;
     OFSize = size;
     LoadOF = 1;
-    UI_SetText(323, path);
   } else {
     std::free(p2);
     p2 = buffer;
     OF2Size = size;
-    UI_SetText(325, path);
-    UI_Inform(u"OF2 successfully loaded", u"Load OF2");
     LoadOF2 = 1;
   }
   return true;
@@ -141,15 +129,6 @@ void F_FreeImages() {
   OF2Size = 0;
   LoadOF2 = 0;
   PlayersAmount = 0;
-}
-
-bool F_SaveFile(unsigned mode, const char16_t* path) {
-  mode &= 0xFF;
-  if (mode == 2) return F_ExportPlayerFile(path);
-  if (mode == 3) return F_ExportPlayersList(path);
-  if (!F_WriteOutputFile(path, {{p, OFSize}})) return false;
-  UI_Inform(u"OF successfully saved", u"Save OF");
-  return true;
 }
 
 PlayerClass F_ClassifyPlayerID(uint32_t id) {

@@ -3,6 +3,8 @@
 // read and edited at fixed offsets and written back whole, so that every byte
 // the editor does not understand passes through unchanged.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Image state.
 extern uint8_t* p;          // the option file image
@@ -46,6 +48,15 @@ bool InImage(uint32_t size, uint32_t offset, uint32_t length);
 inline uint8_t ImageU8(uint32_t offset) { return ReadU8(p, OFSize, offset); }
 inline uint16_t ImageU16(uint32_t offset) { return ReadU16(p, OFSize, offset); }
 inline uint32_t ImageU32(uint32_t offset) { return ReadU32(p, OFSize, offset); }
+
+// Reads the file at `path` whole into `contents` and checks its layout.
+// Empty when the file is usable; otherwise the sentence that tells the user
+// why not ("Cannot read ...", "... is not a usable PES2014 option file: ...").
+std::u16string F_ReadOptionFile(const char16_t* path, std::vector<uint8_t>& contents);
+// Makes a copy of `contents` the option file image (mode 1, p) or the OF2
+// image (mode 2, p2) and marks it loaded. False, with the images unchanged,
+// when there is no memory for the copy.
+bool F_TakeImage(unsigned mode, const std::vector<uint8_t>& contents);
 
 // Loads an option file (mode 1, into p) or an OF2 file (mode 2, into p2).
 // A file that cannot be read, or does not hold the layout, is refused with a

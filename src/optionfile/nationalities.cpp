@@ -34,6 +34,12 @@ int F_GetNationality(uint32_t index) {
   return FirstRowOfCode()[ImageU16(PlayerOffset(index) + NationalityField)];
 }
 
+int F_NationalityRowOfCode(uint32_t code) { return FirstRowOfCode()[code & 0xFFFF]; }
+
+bool F_IsListedUnder(int nationality, int32_t player) {
+  return nationality == NationalityNone || F_GetNationality(static_cast<uint32_t>(player)) == nationality;
+}
+
 OwnedText F_GetRegisteredPosition(uint32_t index) {
   constexpr int Units = 4;
   OwnedText text(static_cast<char16_t*>(std::malloc(Units * sizeof(char16_t))));

@@ -17,6 +17,11 @@ extern const char16_t AllPlayersItem[];  // "所有球员"
 
 // Index of the first row carrying player `index`'s code, or NationalityNone.
 int F_GetNationality(uint32_t index);
+// Index of the first row carrying `code` (low 16 bits), or NationalityNone.
+int F_NationalityRowOfCode(uint32_t code);
+// Whether the players list under filter `nationality` (a row, or
+// NationalityNone for every player) lists player `player`.
+bool F_IsListedUnder(int nationality, int32_t player);
 // The abbreviation of player `index`'s registered position, in a new
 // four-unit buffer owned by the caller.
 OwnedText F_GetRegisteredPosition(uint32_t index);

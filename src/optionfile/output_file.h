@@ -9,6 +9,8 @@ struct OutputPiece {
 };
 
 // Writes the pieces, one write each, to a temporary file and then puts it in
-// place of `path`. On any failure the old file stays as it was and the user
-// sees "Access to %s was denied."; returns false then.
+// place of `path`; false, with the old file as it was, on any failure.
+bool F_ReplaceFile(const char16_t* path, const std::vector<OutputPiece>& pieces);
+// The same for the window: on failure the user also sees "Access to %s was
+// denied.".
 bool F_WriteOutputFile(const char16_t* path, const std::vector<OutputPiece>& pieces);

@@ -2,7 +2,9 @@
 // Team rosters: 32 slots of player ids and shirt numbers per team.
 #include "optionfile/image.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 // Where slot `slot` (low 8 bits used) of roster `team` keeps its player id
 // and its shirt number, for the commands that write them.
@@ -24,10 +26,17 @@ bool F_IsTeamIndex(int32_t team);
 uint32_t F_GetTeamPlayerID(uint32_t team, uint32_t slot);
 // Shirt number of slot `slot` (low 8 bits used) of roster `team`.
 uint8_t F_GetShirtNumber(uint32_t team, uint32_t slot);
+// Writes slot `slot`'s player id or shirt number of roster `team`.
+void F_SetTeamPlayerID(uint32_t team, uint32_t slot, uint32_t id);
+void F_SetShirtNumber(uint32_t team, uint32_t slot, uint8_t number);
 // Whether team index `team` is one of EditableRosterTeams.
 bool F_IsEditableRosterTeam(int32_t team);
 // Index of the first player whose id is `id`, or -1.
 int32_t F_FindPlayer(uint32_t id);
+// What the roster lists show for one slot: position, player name, shirt
+// number; "..." three times for an empty slot.
+using RosterSlotRow = std::array<std::u16string, 3>;
+RosterSlotRow F_RosterSlotRow(uint32_t team, uint32_t slot);
 // Shows roster `team` in lists 303, 304 and 305 and resets the roster
 // editing controls. Row n of each list is always slot n.
 void F_LoadTeam(int32_t team);
