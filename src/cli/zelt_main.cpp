@@ -11,7 +11,7 @@ static std::string UsageOf(CLI::App& app) {
   CLI::App* deepest = &app;
   for (std::vector<CLI::App*> chosen = app.get_subcommands(); !chosen.empty(); chosen = chosen.front()->get_subcommands())
     deepest = chosen.front();
-  return deepest->help();
+  return deepest == &app ? app.help() : deepest->help(app.get_name());
 }
 
 int Cli_Main(const std::vector<std::string>& args) {
