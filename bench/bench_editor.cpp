@@ -3,7 +3,9 @@
 // Times what the user waits for, through the in-memory window: File > Open
 // up to the "OF successfully loaded" box, a nationality filter change and
 // the change back to all players, showing one player (F_GetPlayerData),
-// showing one roster (F_LoadTeam), and the players-list export. It does so
+// showing one roster (F_LoadTeam), the players-list export, and the
+// command-line companion's `zelt players` run as a program, its JSON Lines
+// going to /dev/null, from start to exit. It does so
 // on two files: the one given (make_sample's full-size sample) and a worst
 // case built here, whose names make every lookup as long as it can be.
 //
@@ -33,7 +35,11 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -94,6 +100,22 @@ void DecodeEveryName() {
     OwnedText name = F_UTF8toUnicode(team, 0);
     if (name) Sink = Sink + name[0];
   }
+}
+
+// `zelt players FILE` as a user runs it, its output thrown away. Spawned,
+// not forked, so that copying this process's large heap is not timed.
+void RunZeltPlayers(const std::string& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  char* const argv[] = {const_cast<char*>(ZELT_PROGRAM), const_cast<char*>("players"), const_cast<char*>(path.c_str()),
+                        nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawn(&child, ZELT_PROGRAM, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    Fail("zelt players failed");
 }
 
 // The nationality most players of the loaded file carry.
@@ -227,6 +249,8 @@ void Measure(const char* title, const std::string& path, const std::string& expo
       {"F_LoadTeam, mean of " + std::to_string(work.teams.size()) + " teams",
        [&] { return Mean(Milliseconds([&] { ShowTeams(work); }), work.teams.size()); }, {}},
       {"players-list export (F_SaveFile 3)", [&] { return Milliseconds([&] { ExportList(work); }); }, {}},
+      {"zelt players (the program, to /dev/null)",
+       [&] { return Milliseconds([&] { RunZeltPlayers(U16ToUtf8(work.path)); }); }, {}},
   };
   for (int round = 0; round < rounds; ++round) {
     TakeSample(read);  // the image of the last round's Open is the same file

@@ -59,15 +59,22 @@ static void Players(const PlayersOptions& options) {
                                           : F_NationalityRowOfCode(static_cast<uint32_t>(options.nationality));
   if (options.nationality >= 0 && row == NationalityNone)
     Cli_Fail("No nationality has the code " + std::to_string(options.nationality) + ".");
+  // Written in blocks of lines: one write per line would cost more than the
+  // line, and the whole list at once would grow a buffer of megabytes.
+  constexpr size_t BlockBytes = 1 << 16;
   Json line;
-  std::string text;
+  std::string block;
+  block.reserve(2 * BlockBytes);
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!F_IsListedUnder(row, player)) continue;
     FillPlayerLine(line, static_cast<uint32_t>(player));
-    text += Cli_JsonText(line);
-    text += '\n';
+    block += Cli_JsonText(line);
+    block += '\n';
+    if (block.size() < BlockBytes) continue;
+    std::fwrite(block.data(), 1, block.size(), stdout);
+    block.clear();
   }
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(block.data(), 1, block.size(), stdout);
 }
 
 static Json TeamOf(uint32_t team) {
