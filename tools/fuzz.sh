@@ -4,6 +4,8 @@
 #   fuzz_option_file  every read path of the option file and OF2
 #   fuzz_sequences    sequences of user actions on the window, with the
 #                     image bytes each action may change checked after it
+#   fuzz_companion_files  the player and squad files the command-line
+#                     companion imports, with what each may change checked
 # Prints how many inputs each ran; exits non-zero when a fuzzer found a crash
 # or a failed check, whose input is then in <build>/artifacts/<target>/.
 #   tools/fuzz.sh SECONDS [TARGET]
@@ -14,7 +16,7 @@ if [ $# -lt 1 ] || [ $# -gt 2 ]; then
   exit 2
 fi
 seconds=$1
-targets=${2:-"fuzz_option_file fuzz_sequences"}
+targets=${2:-"fuzz_option_file fuzz_sequences fuzz_companion_files"}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZELT_FUZZ_BUILD:-$root/build/fuzz}
 mkdir -p "$build"
@@ -38,6 +40,9 @@ run() {
       dict="-dict=$root/tests/fuzz/option_file.dict" ;;
     fuzz_sequences)
       "$build/fuzz_make_sequence_seeds" "$seeds" ;;
+    fuzz_companion_files)
+      "$build/fuzz_make_companion_seeds" "$seeds"
+      dict="-dict=$root/tests/fuzz/squad.dict" ;;
   esac
   # New inputs go to the first folder, so the corpus grows from run to run.
   "$build/$target" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 $dict \
