@@ -137,8 +137,10 @@ static bool DiffRosters(const DiffSide& a, const DiffSide& b) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
       const Json old = Slot(a, team, slot), now = Slot(b, team, slot);
       if (old == now) continue;
-      Json change = OldNew(old, now);
+      Json change;
       change["slot"] = slot;
+      change["old"] = old;
+      change["new"] = now;
       slots.push_back(change);
     }
     Json line;

@@ -33,7 +33,8 @@ static void FillPlayerLine(Json& line, uint32_t index) {
   line["name"] = Utf8(F_GetPlayerName(index));
   line["in_game"] = Utf8(F_UTF8toUnicode(index, 1));
   line["shirt"] = Utf8(F_ShirtName(index));
-  line["nationality"] = ImageU16(PlayerOffset(index) + NationalityField);
+  const int nationality = F_GetNationality(index);
+  line["nationality"] = nationality == NationalityNone ? Json() : Json(nationality);
   line["nationality_name"] = Utf8(F_NationalityText(index));
   line["age"] = F_GetAge(index);
   line["height"] = F_GetHeight(index);
@@ -55,10 +56,7 @@ static void Players(const PlayersOptions& options) {
     Cli_WriteFile(options.output, F_PlayersListPieces(list));
     return;
   }
-  const int row = options.nationality < 0 ? NationalityNone
-                                          : F_NationalityRowOfCode(static_cast<uint32_t>(options.nationality));
-  if (options.nationality >= 0 && row == NationalityNone)
-    Cli_Fail("No nationality has the code " + std::to_string(options.nationality) + ".");
+  const int row = options.nationality < 0 ? NationalityNone : static_cast<int>(options.nationality);
   // Written in blocks of lines: one write per line would cost more than the
   // line, and the whole list at once would grow a buffer of megabytes.
   constexpr size_t BlockBytes = 1 << 16;
@@ -160,8 +158,9 @@ void Cli_AddReadCommands(CLI::App& app, CliRun& run) {
   list->add_option("FILE", players->file, "decrypted option file")->required();
   CLI::Option* csv = list->add_flag("--csv", players->csv, "write the editor's players-list export to OUT");
   CLI::Option* output = list->add_option("-o,--output", players->output, "the file --csv writes");
-  list->add_option("--nationality", players->nationality, "only the players of this nationality code")
-      ->check(CLI::Range(0, 0xFFFF))
+  list->add_option("--nationality", players->nationality,
+                   "only the players of this nationality (its number in the editor's filter, 0 to 251)")
+      ->check(CLI::Range(0, NationalityCount - 1))
       ->excludes(csv);
   csv->needs(output);
   output->needs(csv);

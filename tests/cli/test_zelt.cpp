@@ -215,7 +215,8 @@ TEST_F(ZeltTest, PlayersAreTheWindowsListWithTheirFields) {
     EXPECT_EQ(line["name"], Row(301, static_cast<int>(i)));
     EXPECT_EQ(line["in_game"], players[i].name);
     EXPECT_EQ(line["shirt"], players[i].shirt);
-    EXPECT_EQ(line["nationality"], players[i].nationalityCode);
+    const int row = F_NationalityRowOfCode(players[i].nationalityCode);
+    EXPECT_EQ(line["nationality"], row == NationalityNone ? Json() : Json(row));
     // The panel's texts for the same player.
     F_GetPlayerData(static_cast<int32_t>(i));
     EXPECT_EQ(line["class"], Shown(317));
@@ -231,18 +232,19 @@ TEST_F(ZeltTest, PlayersAreTheWindowsListWithTheirFields) {
 
 TEST_F(ZeltTest, NationalityFilterListsWhatTheWindowsFilterLists) {
   OpenInWindow(file);
-  for (uint16_t code : {uint16_t{11}, uint16_t{230}, Players()[1].nationalityCode}) {
-    MemUI_Select(300, F_NationalityRowOfCode(code));
-    const Outcome outcome = Run({"players", file, "--nationality", std::to_string(code)});
+  for (uint16_t code : {uint16_t{11}, uint16_t{230}, Players()[1].nationalityCode, uint16_t{191}}) {
+    const int row = F_NationalityRowOfCode(code);
+    ASSERT_NE(row, NationalityNone) << code;
+    MemUI_Select(300, row);
+    const Outcome outcome = Run({"players", file, "--nationality", std::to_string(row)});
     ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
     const std::vector<Json> lines = outcome.Lines();
     ASSERT_EQ(static_cast<int>(lines.size()), UI_ListCount(301)) << code;
-    for (size_t row = 0; row < lines.size(); ++row) EXPECT_EQ(lines[row]["name"], Row(301, static_cast<int>(row)));
-    EXPECT_FALSE(lines.empty());
+    for (size_t k = 0; k < lines.size(); ++k) {
+      EXPECT_EQ(lines[k]["name"], Row(301, static_cast<int>(k)));
+      EXPECT_EQ(lines[k]["nationality"], row);
+    }
   }
-  const Outcome unknown = Run({"players", file, "--nationality", "65000"});
-  EXPECT_EQ(unknown.exitCode, 1);
-  EXPECT_EQ(unknown.err, "zelt: No nationality has the code 65000.\n");
 }
 
 TEST_F(ZeltTest, CsvIsTheWindowsPlayersListByteForByte) {
@@ -566,7 +568,8 @@ TEST_F(ZeltTest, BadArgumentsGiveUsageAndTwo) {
       {"player", file, "x"},
       {"players", file, "--csv"},
       {"players", file, "-o", "x.csv"},
-      {"players", file, "--nationality", "70000"},
+      {"players", file, "--nationality", "252"},
+      {"players", file, "--nationality", "-1"},
       {"players", file, "--nationality", "11", "--csv", "-o", "x"},
       {"restore", file, "--index", "1", "-o", file},
       {"import-player", file, "p", "-o", file},
