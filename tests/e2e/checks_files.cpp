@@ -9,7 +9,6 @@
 #include "checks.h"
 #include "file_faults.h"
 #include "harness.h"
-#include "file_faults.h"
 #include "platform/file.h"
 
 namespace {
