@@ -324,6 +324,25 @@ INSTANTIATE_TEST_SUITE_P(PlayerEdit, ShortOF2,
                                            ShortOF2Case{"EndsWithTheRecord", 0, true}),
                          [](const ::testing::TestParamInfo<ShortOF2Case>& info) { return std::string(info.param.label); });
 
+// An OF2 whose player table ends before the shown player holds no record of
+// him: what lies there is its end marker, whose id of 0 would end the edited
+// file's player table at him.
+TEST_F(PlayerEdit, RestoreRefusesAPlayerPastTheEndOfOF2sPlayers) {
+  PlayerFile shorter = file_;
+  shorter.players.resize(Known);
+  OpenFiles(file_.Build(), shorter.Build());
+  MemUI_Select(301, Known);
+  ASSERT_TRUE(UI_IsEnabled(346));
+  const std::vector<uint8_t> image = Image();
+
+  MemUI_Click(346);
+
+  EXPECT_TRUE(ImageIs(image));
+  EXPECT_EQ(F_CountPlayers(), 3);
+  ASSERT_EQ(MemUI_Boxes().size(), 1u);
+  EXPECT_EQ(LastBox().text, u"The OF2 file has no record for this player, so it cannot be restored.");
+}
+
 // The panel leaves 346 as it was for a licensed player, so one shown right
 // after an unlicensed one can be restored too.
 TEST_F(PlayerEdit, LicensedPlayerShownAfterAnUnlicensedOneCanBeRestored) {

@@ -76,6 +76,7 @@ static TableWalk WalkTable(const uint8_t* image, uint32_t size, const TableShape
 }
 
 int32_t F_CountPlayers() { return static_cast<int32_t>(WalkTable(p, OFSize, PlayerTableShape).records); }
+int32_t F_CountOF2Players() { return static_cast<int32_t>(WalkTable(p2, OF2Size, PlayerTableShape).records); }
 uint32_t F_CountTeams() { return WalkTable(p, OFSize, TeamTableShape).records; }
 uint32_t F_CountRosters() { return WalkTable(p, OFSize, RosterTableShape).records; }
 

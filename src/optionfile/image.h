@@ -73,6 +73,7 @@ void F_FreeImages();
 // Records of the open image's tables before their end markers; a walk never
 // goes past the end of the image, whatever the image holds.
 int32_t F_CountPlayers();   // leading player records whose id is not 0
+int32_t F_CountOF2Players();  // the same in the OF2 image
 uint32_t F_CountTeams();    // team records before the one whose id is 0xFFFF
 uint32_t F_CountRosters();  // roster records before the one whose id is 0xFFFF
 uint32_t F_GetPlayerID(uint32_t index);

@@ -82,6 +82,10 @@ void F_WriteRealName(uint32_t index, const char16_t* realName) {
 bool F_CopyRecordFromOF2(uint32_t index) {
   const uint32_t offset = PlayerOffset(index);
   if (!InImage(OF2Size, offset, PlayerRecordSize) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
+  // Past the end of OF2's player table lie no players: its end marker or
+  // unused room. An id of 0 copied from there would end this file's player
+  // table at this record the next time it is opened.
+  if (static_cast<int32_t>(index) >= F_CountOF2Players()) return false;
   std::memcpy(p + offset, p2 + offset, PlayerRecordSize);
   return true;
 }

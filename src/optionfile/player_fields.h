@@ -51,7 +51,8 @@ constexpr int RealNameUnits = 23;
 void F_WriteRealName(uint32_t index, const char16_t* realName);
 
 // Copies record `index` back from the OF2 image; false, copying nothing, when
-// either image does not wholly hold it (OF2 may be a smaller file).
+// either image does not wholly hold it (OF2 may be a smaller file) or OF2's
+// player table ends before it.
 bool F_CopyRecordFromOF2(uint32_t index);
 
 // Writes a player file's record over record `index` but keeps `index`'s id,

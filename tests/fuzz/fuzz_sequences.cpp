@@ -12,6 +12,7 @@
 //     name: the shown player's name field; a restore: his record, which then
 //     equals OF2's; anything else: nothing);
 //   - the panel shows nobody, or a player of the open file;
+//   - the player table still ends where it ended when the file was opened;
 //   - the lists agree with the file: every team, the players of the filter,
 //     32 rows or none per roster list;
 //   - a file the editor reported as saved or exported holds exactly what the
@@ -265,6 +266,8 @@ void CheckWindow() {
             "the panel shows another id than its player's");
   }
   if (!LoadOF) return;
+  // An id of 0 written into the table would end it there for the next Open.
+  Require(F_CountPlayers() == PlayersAmount, "the player table no longer ends where it ended at Open");
   Require(UI_ListCount(300) == NationalityCount + 1, "the filter does not list every nationality");
   Require(UI_ListCount(302) == static_cast<int>(F_CountTeams()), "the team chooser does not list every team");
   Require(UI_ListCount(301) == ListedUnder(PrevNationality), "the players list disagrees with its filter");
@@ -306,7 +309,7 @@ std::vector<uint8_t> ExpectedPlayersList() {
   for (int32_t k = 0; k < PlayersAmount; ++k) {
     const uint32_t index = static_cast<uint32_t>(k);
     const uint32_t id = F_GetPlayerID(index);
-    if (id == 0xFFFFFFFF || F_IsFakePlayerID(id) || F_IsLookedUpPlayerID(id)) continue;
+    if (id == 0 || id == 0xFFFFFFFF || F_IsFakePlayerID(id) || F_IsLookedUpPlayerID(id)) continue;
     OwnedText name = F_UTF8toUnicode(index, 1);
     append(u"\"" + std::u16string(name ? name.get() : u"") + u"\",\"" + F_ShirtName(index) + u"\"," +
            U16Number(id) + u"\r\n");
