@@ -170,7 +170,10 @@ TEST_F(MemUiTest, MissingControlsAnswerHarmlessly) {
   EXPECT_EQ(UI_ListCount(999), 0);
   EXPECT_EQ(UI_GetSel(999), -1);
   EXPECT_EQ(MemUI_Style(UI_Main(), 999), 0u);
+  UI_ListFill(999, {u"x"});
+  EXPECT_EQ(UI_ListCount(999), 0);
   UI_ListAdd(307, u"not a list");
+  UI_ListFill(307, {u"not a list either"});
   EXPECT_EQ(UI_ListCount(307), 0);
   EXPECT_EQ(UI_GetText(307, 10), u"");
 }
@@ -211,6 +214,9 @@ const ListCase ListCases[] = {
     {"select past the end fails", [](int id) { UI_SetSel(id, 3); }, {u"a", u"b", u"c"}, 1},
     {"select below -1 fails", [](int id) { UI_SetSel(id, -2); }, {u"a", u"b", u"c"}, 1},
     {"reset then add", [](int id) { UI_ListReset(id); UI_ListAdd(id, u"z"); }, {u"z"}, -1},
+    {"fill replaces every row", [](int id) { UI_ListFill(id, {u"x", u"b", u"y", u"z"}); }, {u"x", u"b", u"y", u"z"}, -1},
+    {"fill with nothing empties", [](int id) { UI_ListFill(id, {}); }, {}, -1},
+    {"fill then select", [](int id) { UI_ListFill(id, {u"x", u"y"}); UI_SetSel(id, 1); }, {u"x", u"y"}, 1},
 };
 
 TEST_F(MemUiTest, ListSelectionFollowsItsItem) {
@@ -253,16 +259,6 @@ TEST_F(MemUiTest, UserSelectionNeedsAnEnabledListAndARealRow) {
   EXPECT_EQ(UI_GetSel(303), -1) << "no such row to click";
   MemUI_Select(303, 0);
   EXPECT_EQ(UI_GetSel(303), 0);
-}
-
-TEST_F(MemUiTest, ListFillBracketsChangeNothing) {
-  UI_EndListFill(301);  // unmatched
-  UI_BeginListFill(301, 3);
-  UI_BeginListFill(301, 3);  // nested
-  UI_ListAdd(301, u"a");
-  UI_EndListFill(301);
-  UI_EndListFill(301);
-  EXPECT_EQ(Items(301), std::vector<std::u16string>{u"a"});
 }
 
 // ---- Typing and pasting ----------------------------------------------------------

@@ -5,6 +5,11 @@
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "optionfile/rosters.h"
+#include "platform/text.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 int32_t PrevNationality = 0;
 int32_t PrevTeam = 0;
@@ -20,11 +25,11 @@ void F_EnableControls(std::initializer_list<int> ids, bool enabled) {
 // ---- Filling ------------------------------------------------------------------
 
 void F_FillNationalityChooser(UiWindow window, int id) {
-  UI_ListReset(window, id);  // first, so that the room the fill reserves is kept
-  UI_BeginListFill(window, id, NationalityCount + 1);
-  for (int row = 0; row < NationalityCount; ++row) UI_ListAdd(window, id, Nationalities[row].name);
-  UI_ListAdd(window, id, AllPlayersItem);
-  UI_EndListFill(window, id);
+  std::vector<std::u16string> items;
+  items.reserve(NationalityCount + 1);
+  for (int row = 0; row < NationalityCount; ++row) items.push_back(Nationalities[row].name);
+  items.push_back(AllPlayersItem);
+  UI_ListFill(window, id, std::move(items));
   UI_SetSel(window, id, NationalityNone);
 }
 
@@ -33,16 +38,13 @@ static bool IsListedUnder(int nationality, int32_t player) {
 }
 
 void F_FillPlayersList(int nationality) {
-  // Only the unfiltered list's size is known beforehand; a nationality's
-  // list is short enough to grow as it comes.
-  UI_ListReset(301);
-  UI_BeginListFill(301, nationality == NationalityNone ? PlayersAmount : 0);
+  std::vector<std::u16string> names;
+  if (nationality == NationalityNone) names.reserve(static_cast<size_t>(PlayersAmount));
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!IsListedUnder(nationality, player)) continue;
-    OwnedText name = F_GetPlayerName(static_cast<uint32_t>(player));
-    UI_ListAdd(301, name ? name.get() : u"");
+    names.push_back(TextOf(F_GetPlayerName(static_cast<uint32_t>(player))));
   }
-  UI_EndListFill(301);
+  UI_ListFill(301, std::move(names));
 }
 
 void F_ClearPlayerPanel() {

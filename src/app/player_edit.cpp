@@ -31,6 +31,7 @@ static bool CopyRecordFromOF2(uint32_t player) {
   const uint32_t offset = PlayerOffset(player);
   if (!InImage(OF2Size, offset, PlayerRecordSize) || !InImage(OFSize, offset, PlayerRecordSize)) return false;
   std::memcpy(p + offset, p2 + offset, PlayerRecordSize);
+  F_PlayerIdsChanged();  // the record brings its own id
   return true;
 }
 

@@ -12,6 +12,10 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 constexpr int PathUnits = 260;
 
 static const UiFileDialog OpenDialog = {
@@ -56,12 +60,10 @@ static void ResetMainWindow() {
 
 static void FillTeamChooser() {
   const uint32_t teams = F_CountTeams();
-  UI_BeginListFill(302, static_cast<int>(teams));
-  for (uint32_t team = 0; team < teams; ++team) {
-    OwnedText name = F_GetTeamName(team);
-    UI_ListAdd(302, name ? name.get() : u"");
-  }
-  UI_EndListFill(302);
+  std::vector<std::u16string> names;
+  names.reserve(teams);
+  for (uint32_t team = 0; team < teams; ++team) names.push_back(TextOf(F_GetTeamName(team)));
+  UI_ListFill(302, std::move(names));
 }
 
 // Every choice refers to the previous file's players and rosters, which the

@@ -6,8 +6,11 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 uint8_t* p = nullptr;
@@ -84,6 +87,37 @@ uint32_t F_CountRosters() { return WalkTable(p, OFSize, RosterTableShape).record
 
 bool F_IsPlayerIndex(int32_t index) { return index >= 0 && index < PlayersAmount; }
 
+// ---- Players by id ---------------------------------------------------------------
+
+// Every counted player's id with his index, sorted by id and then by index,
+// so that the first entry of an id is the player a scan from index 0 would
+// meet first. A roster shows 32 players; scanning the player table for each
+// of them cost more than reading the whole file.
+struct PlayerIdIndex {
+  bool current = false;
+  int32_t players = 0;  // the PlayersAmount it was made for
+  std::vector<std::pair<uint32_t, int32_t>> entries;
+};
+static PlayerIdIndex IdIndex;
+
+void F_PlayerIdsChanged() { IdIndex.current = false; }
+
+static const PlayerIdIndex& CurrentIdIndex() {
+  if (IdIndex.current && IdIndex.players == PlayersAmount) return IdIndex;
+  IdIndex.entries.clear();
+  for (int32_t j = 0; j < PlayersAmount; ++j) IdIndex.entries.push_back({F_GetPlayerID(static_cast<uint32_t>(j)), j});
+  std::sort(IdIndex.entries.begin(), IdIndex.entries.end());
+  IdIndex.players = PlayersAmount;
+  IdIndex.current = true;
+  return IdIndex;
+}
+
+int32_t F_FindPlayer(uint32_t id) {
+  const std::vector<std::pair<uint32_t, int32_t>>& entries = CurrentIdIndex().entries;
+  const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(id, INT32_MIN));
+  return first != entries.end() && first->first == id ? first->second : -1;
+}
+
 // Roster record n belongs to team n, so a roster table shorter than the team
 // table would leave teams whose "roster" is whatever follows its end marker.
 const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size) {
@@ -119,6 +153,7 @@ bool F_LoadFile(unsigned mode, const char16_t* path) {
     p = buffer;
     OFSize = size;
     LoadOF = 1;
+    F_PlayerIdsChanged();
     UI_SetText(323, path);
   } else {
     std::free(p2);
@@ -141,6 +176,7 @@ void F_FreeImages() {
   OF2Size = 0;
   LoadOF2 = 0;
   PlayersAmount = 0;
+  F_PlayerIdsChanged();
 }
 
 bool F_SaveFile(unsigned mode, const char16_t* path) {

@@ -67,6 +67,13 @@ uint32_t F_CountRosters();  // roster records before the one whose id is 0xFFFF
 uint32_t F_GetPlayerID(uint32_t index);
 // Whether `index` is a player of the open file (0 to PlayersAmount - 1).
 bool F_IsPlayerIndex(int32_t index);
+// Index of the first player (below PlayersAmount) whose id is `id`, or -1.
+// Answered from an index of the ids, made on the first lookup after they
+// may have changed: F_LoadFile and F_FreeImages say so themselves; whatever
+// else puts other ids into p (a record copied over, an image installed
+// directly) calls F_PlayerIdsChanged.
+int32_t F_FindPlayer(uint32_t id);
+void F_PlayerIdsChanged();
 
 // Why a buffer cannot be used as an option file, or nullptr when it can:
 // every table walk must meet its end marker inside the buffer, and every

@@ -9,6 +9,8 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 int32_t CurrentPlayer = 0;
@@ -45,14 +47,14 @@ static void ShowBody(uint32_t index) {
 // roster table's end is no roster.
 static void ShowTeams(uint32_t id) {
   UI_Enable(315, true);
-  UI_ListReset(315);
-  if (id == 0) return;
-  const uint32_t teams = F_CountRosteredTeams();
+  std::vector<std::u16string> rows;
+  const uint32_t teams = id == 0 ? 0 : F_CountRosteredTeams();
   for (uint32_t team = 0; team < teams; ++team) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
-      if (F_GetTeamPlayerID(team, slot) == id) UI_ListAdd(315, UI_ListText(302, static_cast<int>(team)).c_str());
+      if (F_GetTeamPlayerID(team, slot) == id) rows.push_back(UI_ListText(302, static_cast<int>(team)));
     }
   }
+  UI_ListFill(315, std::move(rows));
 }
 
 // How the panel treats each class of player: its type text, the buttons it

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 uint16_t F_GetTeamID(int flag, uint32_t index) {
   if (flag != 0) return ImageU16(TeamOffset(index) + TeamIdField);
@@ -26,13 +28,6 @@ uint8_t F_GetShirtNumber(uint32_t team, uint32_t slot) { return ImageU8(ShirtNum
 
 bool F_IsEditableRosterTeam(int32_t team) {
   return (team >= 0 && team <= 55) || (team >= 167 && team <= 189) || team == 220 || team == 221;
-}
-
-int32_t F_FindPlayer(uint32_t id) {
-  for (int32_t j = 0; j < PlayersAmount; ++j) {
-    if (F_GetPlayerID(static_cast<uint32_t>(j)) == id) return j;
-  }
-  return -1;
 }
 
 // The three roster lists, side by side: position, player name, shirt number.
@@ -68,17 +63,16 @@ static void ResetRosterEditing(int32_t team) {
 void F_LoadTeam(int32_t team) {
   if (!F_IsTeamIndex(team)) return;  // no team chosen, or none of this file: no roster to show
   const uint32_t roster = static_cast<uint32_t>(team);
-  for (int list : RosterLists) UI_ListReset(list);
   ResetRosterEditing(team);
 
   uint32_t occupied = 0;
-  for (int list : RosterLists) UI_BeginListFill(list, RosterSlots);
+  std::array<std::vector<std::u16string>, RosterLists.size()> columns;
   for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
     if (F_GetTeamPlayerID(roster, slot) != 0) ++occupied;
-    const RosterRow row = SlotRow(roster, slot);
-    for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListAdd(RosterLists[k], row[k].c_str());
+    RosterRow row = SlotRow(roster, slot);
+    for (size_t k = 0; k < RosterLists.size(); ++k) columns[k].push_back(std::move(row[k]));
   }
-  for (int list : RosterLists) UI_EndListFill(list);
+  for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListFill(RosterLists[k], std::move(columns[k]));
 
   UI_SetText(330, U16Format(u"球队ID: (%u) 有 (%u) 球员。",
                             {U16Number(F_GetTeamID(0, roster)), U16Number(occupied)}));

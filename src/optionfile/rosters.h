@@ -26,8 +26,6 @@ uint32_t F_GetTeamPlayerID(uint32_t team, uint32_t slot);
 uint8_t F_GetShirtNumber(uint32_t team, uint32_t slot);
 // Whether team index `team` is one of EditableRosterTeams.
 bool F_IsEditableRosterTeam(int32_t team);
-// Index of the first player whose id is `id`, or -1.
-int32_t F_FindPlayer(uint32_t id);
 // Shows roster `team` in lists 303, 304 and 305 and resets the roster
 // editing controls. Row n of each list is always slot n.
 void F_LoadTeam(int32_t team);

@@ -5,6 +5,8 @@
 // backends implement them: Win32 (the product) and an in-memory model used
 // by the native tests. Which one is linked decides which one runs.
 #include <string>
+#include <utility>
+#include <vector>
 
 // A top-level window of the editor: the main window or the open search dialog.
 typedef struct UiWindowTag* UiWindow;
@@ -59,9 +61,10 @@ int UI_ListCount(UiWindow w, int id);
 std::u16string UI_ListText(UiWindow w, int id, int index);
 int UI_GetSel(UiWindow w, int id);
 void UI_SetSel(UiWindow w, int id, int index);
-// A fill of many items between these two calls repaints once, at the end.
-void UI_BeginListFill(UiWindow w, int id, int expectedItems);
-void UI_EndListFill(UiWindow w, int id);
+// Replaces every item of a list or combo box with `items`, in order, and
+// clears its selection, as a reset followed by one add per item would; the
+// list is painted once, at the end.
+void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items);
 
 // The main window's menu.
 void UI_EnableMenuItem(int id, bool enabled);
@@ -110,5 +113,4 @@ inline int UI_ListCount(int id) { return UI_ListCount(UI_Main(), id); }
 inline std::u16string UI_ListText(int id, int index) { return UI_ListText(UI_Main(), id, index); }
 inline int UI_GetSel(int id) { return UI_GetSel(UI_Main(), id); }
 inline void UI_SetSel(int id, int index) { UI_SetSel(UI_Main(), id, index); }
-inline void UI_BeginListFill(int id, int expectedItems) { UI_BeginListFill(UI_Main(), id, expectedItems); }
-inline void UI_EndListFill(int id) { UI_EndListFill(UI_Main(), id); }
+inline void UI_ListFill(int id, std::vector<std::u16string> items) { UI_ListFill(UI_Main(), id, std::move(items)); }

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/control_table.h"
 #include "platform/text.h"
@@ -280,9 +281,12 @@ void UI_SetSel(UiWindow w, int id, int index) {
   SelectRow(*c, index);
 }
 
-// Nothing is painted in memory, so a bulk fill needs no bracket.
-void UI_BeginListFill(UiWindow, int, int) {}
-void UI_EndListFill(UiWindow, int) {}
+void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items) {
+  if (MemControl* c = FindList(w, id)) {
+    c->items = std::move(items);
+    SelectRow(*c, -1);
+  }
+}
 
 static MemMenuItem* FindMenuItem(int id) {
   MemState& s = State();

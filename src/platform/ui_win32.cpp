@@ -66,20 +66,35 @@ static const ListMessages* ListMessagesOf(HWND control) {
   return nullptr;
 }
 
-// Sends a list message to control `id`; a control that is not a list
-// answers -1, as a list does for an invalid request.
-static LRESULT SendList(UiWindow w, int id, UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) {
+// A list control found by its id for one operation, with the messages of its
+// class. Finding it asks the window server, so an operation on many items
+// finds it once; no operation keeps it for the next.
+struct ListControl {
+  HWND handle;
+  const ListMessages* messages;  // null: not a list
+
+  // A control that is not a list answers -1, as a list does for an invalid
+  // request.
+  LRESULT Send(UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) const {
+    if (messages == nullptr) return -1;
+    return SendMessageW(handle, messages->*message, wParam, lParam);
+  }
+};
+
+static ListControl ListOf(UiWindow w, int id) {
   HWND control = ControlOf(w, id);
-  const ListMessages* messages = ListMessagesOf(control);
-  if (messages == nullptr) return -1;
-  return SendMessageW(control, messages->*message, wParam, lParam);
+  return {control, ListMessagesOf(control)};
+}
+
+static LRESULT SendList(UiWindow w, int id, UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) {
+  return ListOf(w, id).Send(message, wParam, lParam);
 }
 
 void UI_SetTextLimit(UiWindow w, int id, int units) {
-  HWND control = ControlOf(w, id);
-  const ListMessages* messages = ListMessagesOf(control);
-  UINT limit = messages != nullptr && messages->limitText != 0 ? messages->limitText : EM_LIMITTEXT;
-  SendMessageW(control, limit, static_cast<WPARAM>(units), 0);
+  const ListControl control = ListOf(w, id);
+  UINT limit = control.messages != nullptr && control.messages->limitText != 0 ? control.messages->limitText
+                                                                                : EM_LIMITTEXT;
+  SendMessageW(control.handle, limit, static_cast<WPARAM>(units), 0);
 }
 
 void UI_ListReset(UiWindow w, int id) { SendList(w, id, &ListMessages::reset, 0, 0); }
@@ -102,11 +117,11 @@ int UI_ListCount(UiWindow w, int id) {
 }
 
 std::u16string UI_ListText(UiWindow w, int id, int index) {
-  LRESULT length = SendList(w, id, &ListMessages::textLength, static_cast<WPARAM>(index), 0);
+  const ListControl list = ListOf(w, id);
+  LRESULT length = list.Send(&ListMessages::textLength, static_cast<WPARAM>(index), 0);
   if (length <= 0) return std::u16string();
   std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = SendList(w, id, &ListMessages::text, static_cast<WPARAM>(index),
-                            reinterpret_cast<LPARAM>(buffer.data()));
+  LRESULT copied = list.Send(&ListMessages::text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
   if (copied <= 0) return std::u16string();
   return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<size_t>(copied));
 }
@@ -121,20 +136,21 @@ void UI_SetSel(UiWindow w, int id, int index) {
 }
 
 // A visible list repaints after every insertion; with thousands of items
-// that takes minutes, so redrawing is off until the fill ends.
-static const int BytesPerItemGuess = 64;
-
-void UI_BeginListFill(UiWindow w, int id, int expectedItems) {
-  SendMessageW(ControlOf(w, id), WM_SETREDRAW, FALSE, 0);
-  if (expectedItems > 0)
-    SendList(w, id, &ListMessages::initStorage, static_cast<WPARAM>(expectedItems),
-             static_cast<LPARAM>(expectedItems) * BytesPerItemGuess);
-}
-
-void UI_EndListFill(UiWindow w, int id) {
-  HWND control = ControlOf(w, id);
-  SendMessageW(control, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(control, NULL, TRUE);
+// that takes minutes, so redrawing is off until the fill ends. The list's
+// storage is reserved for the whole fill at once.
+void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items) {
+  const ListControl list = ListOf(w, id);
+  if (list.messages == nullptr) return;
+  SendMessageW(list.handle, WM_SETREDRAW, FALSE, 0);
+  list.Send(&ListMessages::reset, 0, 0);  // before the reservation, which a reset would free
+  if (!items.empty()) {
+    size_t bytes = 0;
+    for (const std::u16string& item : items) bytes += (item.size() + 1) * sizeof(char16_t);
+    list.Send(&ListMessages::initStorage, static_cast<WPARAM>(items.size()), static_cast<LPARAM>(bytes));
+  }
+  for (const std::u16string& item : items) list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(Wide(item.c_str())));
+  SendMessageW(list.handle, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list.handle, NULL, TRUE);
 }
 
 // ---- menu ----------------------------------------------------------------

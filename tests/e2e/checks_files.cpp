@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checks.h"
+#include "file_faults.h"
 #include "harness.h"
 #include "platform/file.h"
 
