@@ -17,7 +17,6 @@ std::wstring SampleFile;
 
 static const wchar_t OpenDialogTitle[] = L"Select Option File ...";
 static const int NationalityFilter = 300, PlayersList = 301, TeamChooser = 302, OFPathLine = 323;
-static const int NationalityItems = 253;
 
 static const wchar_t OF2DialogTitle[] = L"Select Option File (OF2) ...";
 static const wchar_t SaveAsTitle[] = L"Save As";
@@ -31,47 +30,6 @@ bool ReadSample(std::vector<uint8_t>& image) {
   std::wstring path = WindowsPathOf(SampleFile);
   return Expect(File_ReadAll(reinterpret_cast<const char16_t*>(path.c_str()), image), L"cannot read %ls",
                 path.c_str());
-}
-
-uint32_t FileNumber(const std::vector<uint8_t>& image, size_t offset, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
-  return value;
-}
-
-int PlayersIn(const std::vector<uint8_t>& image) {
-  int count = 0;
-  while (PlayerOffset(count) + 4 <= image.size() && PlayerIdIn(image, count) != 0) ++count;
-  return count;
-}
-
-int TeamsIn(const std::vector<uint8_t>& image) {
-  int count = 0;
-  while (TeamOffset(count) + 2 <= image.size() && FileNumber(image, TeamOffset(count), 2) != 0xFFFF) ++count;
-  return count;
-}
-
-uint32_t PlayerIdIn(const std::vector<uint8_t>& image, int player) {
-  return FileNumber(image, PlayerOffset(player) + PlayerIdField, 4);
-}
-
-std::wstring InGameNameIn(const std::vector<uint8_t>& image, int player) {
-  std::wstring name;
-  for (size_t at = PlayerOffset(player) + InGameNameField; at < image.size() && image[at] != 0; ++at) {
-    wchar_t c = image[at];
-    // A lead byte C2 to CF and its continuation byte are one character.
-    if (c >= 0xC2 && c <= 0xCF && at + 1 < image.size()) c = static_cast<wchar_t>((c & 0x1F) << 6 | (image[++at] & 0x3F));
-    name += c;
-  }
-  return name;
-}
-
-std::wstring ShirtNameIn(const std::vector<uint8_t>& image, int player) {
-  std::wstring name;
-  for (size_t at = PlayerOffset(player) + ShirtNameField;
-       at < PlayerOffset(player) + ShirtNameField + ShirtNameSize && at < image.size() && image[at] != 0; ++at)
-    name += static_cast<wchar_t>(image[at]);
-  return name;
 }
 
 bool IsFakePlayerId(uint32_t id) { return (id >= 51507 && id <= 56316) || (id >= 57452 && id <= 58418); }
