@@ -220,6 +220,14 @@ void Measure(const char* title, const std::string& path, const std::string& expo
          return Milliseconds([&] { Open(work.path); });
        },
        {}},
+      // The first roster after an Open also makes the index of the player ids.
+      {"first F_LoadTeam after Open",
+       [&] {
+         FreshWindow();
+         Open(work.path);
+         return Milliseconds([&] { F_LoadTeam(static_cast<int32_t>(work.teams.front())); });
+       },
+       {}},
       {"filter to nationality " + std::to_string(work.nationality) + " (" + std::to_string(listed) + " players)",
        [&] { return Milliseconds([&] { MemUI_Select(300, work.nationality); }); }, {}},
       {"filter back to all players", [&] { return Milliseconds([&] { MemUI_Select(300, NationalityNone); }); }, {}},

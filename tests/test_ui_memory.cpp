@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ class MemUiTest : public ::testing::Test {
  protected:
   void SetUp() override { StartEditorWindow(); }
 };
+
+// The items of a fill, packed as the product packs them.
+UiItems Packed(std::initializer_list<const char16_t*> texts) {
+  UiItems items;
+  for (const char16_t* text : texts) UI_AddItem(items, text);
+  return items;
+}
 
 // ---- The main window as built from the control table -----------------------
 
@@ -170,10 +178,10 @@ TEST_F(MemUiTest, MissingControlsAnswerHarmlessly) {
   EXPECT_EQ(UI_ListCount(999), 0);
   EXPECT_EQ(UI_GetSel(999), -1);
   EXPECT_EQ(MemUI_Style(UI_Main(), 999), 0u);
-  UI_ListFill(999, {u"x"});
+  UI_ListFill(999, Packed({u"x"}));
   EXPECT_EQ(UI_ListCount(999), 0);
   UI_ListAdd(307, u"not a list");
-  UI_ListFill(307, {u"not a list either"});
+  UI_ListFill(307, Packed({u"not a list either"}));
   EXPECT_EQ(UI_ListCount(307), 0);
   EXPECT_EQ(UI_GetText(307, 10), u"");
 }
@@ -214,9 +222,10 @@ const ListCase ListCases[] = {
     {"select past the end fails", [](int id) { UI_SetSel(id, 3); }, {u"a", u"b", u"c"}, 1},
     {"select below -1 fails", [](int id) { UI_SetSel(id, -2); }, {u"a", u"b", u"c"}, 1},
     {"reset then add", [](int id) { UI_ListReset(id); UI_ListAdd(id, u"z"); }, {u"z"}, -1},
-    {"fill replaces every row", [](int id) { UI_ListFill(id, {u"x", u"b", u"y", u"z"}); }, {u"x", u"b", u"y", u"z"}, -1},
-    {"fill with nothing empties", [](int id) { UI_ListFill(id, {}); }, {}, -1},
-    {"fill then select", [](int id) { UI_ListFill(id, {u"x", u"y"}); UI_SetSel(id, 1); }, {u"x", u"y"}, 1},
+    {"fill replaces every row", [](int id) { UI_ListFill(id, Packed({u"x", u"b", u"y", u"z"})); }, {u"x", u"b", u"y", u"z"}, -1},
+    {"fill keeps empty texts", [](int id) { UI_ListFill(id, Packed({u"", u"x", u""})); }, {u"", u"x", u""}, -1},
+    {"fill with nothing empties", [](int id) { UI_ListFill(id, UiItems{}); }, {}, -1},
+    {"fill then select", [](int id) { UI_ListFill(id, Packed({u"x", u"y"})); UI_SetSel(id, 1); }, {u"x", u"y"}, 1},
 };
 
 TEST_F(MemUiTest, ListSelectionFollowsItsItem) {

@@ -2,14 +2,11 @@
 
 #include "names/name_lookup.h"
 #include "optionfile/image.h"
+#include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "optionfile/rosters.h"
 #include "platform/text.h"
-
-#include <string>
-#include <utility>
-#include <vector>
 
 int32_t PrevNationality = 0;
 int32_t PrevTeam = 0;
@@ -25,11 +22,10 @@ void F_EnableControls(std::initializer_list<int> ids, bool enabled) {
 // ---- Filling ------------------------------------------------------------------
 
 void F_FillNationalityChooser(UiWindow window, int id) {
-  std::vector<std::u16string> items;
-  items.reserve(NationalityCount + 1);
-  for (int row = 0; row < NationalityCount; ++row) items.push_back(Nationalities[row].name);
-  items.push_back(AllPlayersItem);
-  UI_ListFill(window, id, std::move(items));
+  UiItems items;
+  for (int row = 0; row < NationalityCount; ++row) UI_AddItem(items, Nationalities[row].name);
+  UI_AddItem(items, AllPlayersItem);
+  UI_ListFill(window, id, items);
   UI_SetSel(window, id, NationalityNone);
 }
 
@@ -38,13 +34,14 @@ static bool IsListedUnder(int nationality, int32_t player) {
 }
 
 void F_FillPlayersList(int nationality) {
-  std::vector<std::u16string> names;
-  if (nationality == NationalityNone) names.reserve(static_cast<size_t>(PlayersAmount));
+  UiItems names;
+  char16_t name[NameBufferUnits];
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!IsListedUnder(nationality, player)) continue;
-    names.push_back(TextOf(F_GetPlayerName(static_cast<uint32_t>(player))));
+    F_PlayerNameInto(static_cast<uint32_t>(player), name);
+    UI_AddItem(names, name);
   }
-  UI_ListFill(301, std::move(names));
+  UI_ListFill(301, names);
 }
 
 void F_ClearPlayerPanel() {

@@ -12,10 +12,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 constexpr int PathUnits = 260;
 
 static const UiFileDialog OpenDialog = {
@@ -60,10 +56,9 @@ static void ResetMainWindow() {
 
 static void FillTeamChooser() {
   const uint32_t teams = F_CountTeams();
-  std::vector<std::u16string> names;
-  names.reserve(teams);
-  for (uint32_t team = 0; team < teams; ++team) names.push_back(TextOf(F_GetTeamName(team)));
-  UI_ListFill(302, std::move(names));
+  UiItems names;
+  for (uint32_t team = 0; team < teams; ++team) UI_AddItem(names, TextOf(F_GetTeamName(team)));
+  UI_ListFill(302, names);
 }
 
 // Every choice refers to the previous file's players and rosters, which the

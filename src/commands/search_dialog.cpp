@@ -7,8 +7,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
-#include <vector>
 
 // Controls of the dialog template.
 constexpr int FilterCombo = 326;
@@ -34,12 +32,12 @@ static bool RowMatches(const RealNameRow& row, const std::u16string& name, int f
 static void Search(UiWindow dialog) {
   const std::u16string name = UI_GetText(dialog, NameInput, NameInputUnits);
   const int filter = UI_GetSel(dialog, FilterCombo);
-  std::vector<std::u16string> results;
+  UiItems results;
   for (int slot = 0; slot < RealNameSlots; ++slot) {
     const RealNameRow& row = RealNameTable[slot];
-    if (RowMatches(row, name, filter)) results.push_back(row.realName);
+    if (RowMatches(row, name, filter)) UI_AddItem(results, row.realName);
   }
-  UI_ListFill(dialog, ResultsList, std::move(results));
+  UI_ListFill(dialog, ResultsList, results);
 }
 
 void F_SearchDialogCommand(UiWindow dialog, int id) {

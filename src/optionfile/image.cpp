@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 uint8_t* p = nullptr;
@@ -21,25 +20,6 @@ uint8_t* p2 = nullptr;
 uint32_t OF2Size = 0;
 int LoadOF2 = 0;
 int32_t PlayersAmount = 0;
-
-bool InImage(uint32_t size, uint32_t offset, uint32_t length) {
-  return offset <= size && length <= size - offset;
-}
-
-uint8_t ReadU8(const uint8_t* image, uint32_t size, uint32_t offset) {
-  return InImage(size, offset, 1) ? image[offset] : 0;
-}
-
-uint16_t ReadU16(const uint8_t* image, uint32_t size, uint32_t offset) {
-  if (!InImage(size, offset, 2)) return 0;
-  return static_cast<uint16_t>(image[offset] | image[offset + 1] << 8);
-}
-
-uint32_t ReadU32(const uint8_t* image, uint32_t size, uint32_t offset) {
-  if (!InImage(size, offset, 4)) return 0;
-  return static_cast<uint32_t>(image[offset]) | static_cast<uint32_t>(image[offset + 1]) << 8 |
-         static_cast<uint32_t>(image[offset + 2]) << 16 | static_cast<uint32_t>(image[offset + 3]) << 24;
-}
 
 void WriteU8(uint8_t* image, uint32_t size, uint32_t offset, uint8_t value) {
   if (InImage(size, offset, 1)) image[offset] = value;
@@ -89,34 +69,50 @@ bool F_IsPlayerIndex(int32_t index) { return index >= 0 && index < PlayersAmount
 
 // ---- Players by id ---------------------------------------------------------------
 
-// Every counted player's id with his index, sorted by id and then by index,
-// so that the first entry of an id is the player a scan from index 0 would
-// meet first. A roster shows 32 players; scanning the player table for each
-// of them cost more than reading the whole file.
+// A roster shows 32 players; scanning the player table for each of them
+// cost more than reading the whole file. So every counted player's id is
+// kept in a hash table with open addressing, at least twice as large as the
+// players' count, with the index of the first player carrying it: the
+// players go in from index 0 and an id already there keeps its player, as a
+// scan from index 0 would find him.
+struct IdSlot {
+  uint32_t id;
+  int32_t player;  // -1: free
+};
+
 struct PlayerIdIndex {
   bool current = false;
   int32_t players = 0;  // the PlayersAmount it was made for
-  std::vector<std::pair<uint32_t, int32_t>> entries;
+  std::vector<IdSlot> slots;
 };
 static PlayerIdIndex IdIndex;
 
 void F_PlayerIdsChanged() { IdIndex.current = false; }
 
-static const PlayerIdIndex& CurrentIdIndex() {
-  if (IdIndex.current && IdIndex.players == PlayersAmount) return IdIndex;
-  IdIndex.entries.clear();
-  for (int32_t j = 0; j < PlayersAmount; ++j) IdIndex.entries.push_back({F_GetPlayerID(static_cast<uint32_t>(j)), j});
-  std::sort(IdIndex.entries.begin(), IdIndex.entries.end());
-  IdIndex.players = PlayersAmount;
-  IdIndex.current = true;
-  return IdIndex;
+// The slot holding `id`, or the free slot where it would go.
+static IdSlot& SlotOf(std::vector<IdSlot>& slots, uint32_t id) {
+  const size_t mask = slots.size() - 1;
+  size_t at = (id * 0x9E3779B1u) & mask;  // multiplying spreads ids that differ only in high bits
+  while (slots[at].player >= 0 && slots[at].id != id) at = (at + 1) & mask;
+  return slots[at];
 }
 
-int32_t F_FindPlayer(uint32_t id) {
-  const std::vector<std::pair<uint32_t, int32_t>>& entries = CurrentIdIndex().entries;
-  const auto first = std::lower_bound(entries.begin(), entries.end(), std::make_pair(id, INT32_MIN));
-  return first != entries.end() && first->first == id ? first->second : -1;
+static std::vector<IdSlot>& CurrentIdSlots() {
+  if (IdIndex.current && IdIndex.players == PlayersAmount) return IdIndex.slots;
+  size_t size = 16;
+  while (size < 2 * static_cast<size_t>(std::max(PlayersAmount, 0))) size *= 2;
+  IdIndex.slots.assign(size, IdSlot{0, -1});
+  for (int32_t j = 0; j < PlayersAmount; ++j) {
+    const uint32_t id = F_GetPlayerID(static_cast<uint32_t>(j));
+    IdSlot& slot = SlotOf(IdIndex.slots, id);
+    if (slot.player < 0) slot = {id, j};
+  }
+  IdIndex.players = PlayersAmount;
+  IdIndex.current = true;
+  return IdIndex.slots;
 }
+
+int32_t F_FindPlayer(uint32_t id) { return SlotOf(CurrentIdSlots(), id).player; }
 
 // Roster record n belongs to team n, so a roster table shorter than the team
 // table would leave teams whose "roster" is whatever follows its end marker.

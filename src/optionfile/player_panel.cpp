@@ -9,8 +9,6 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 
-#include <string>
-#include <utility>
 #include <vector>
 
 int32_t CurrentPlayer = 0;
@@ -47,14 +45,14 @@ static void ShowBody(uint32_t index) {
 // roster table's end is no roster.
 static void ShowTeams(uint32_t id) {
   UI_Enable(315, true);
-  std::vector<std::u16string> rows;
+  UiItems rows;
   const uint32_t teams = id == 0 ? 0 : F_CountRosteredTeams();
   for (uint32_t team = 0; team < teams; ++team) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
-      if (F_GetTeamPlayerID(team, slot) == id) rows.push_back(UI_ListText(302, static_cast<int>(team)));
+      if (F_GetTeamPlayerID(team, slot) == id) UI_AddItem(rows, UI_ListText(302, static_cast<int>(team)));
     }
   }
-  UI_ListFill(315, std::move(rows));
+  UI_ListFill(315, rows);
 }
 
 // How the panel treats each class of player: its type text, the buttons it

@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
-#include <vector>
 
 uint16_t F_GetTeamID(int flag, uint32_t index) {
   if (flag != 0) return ImageU16(TeamOffset(index) + TeamIdField);
@@ -66,13 +64,13 @@ void F_LoadTeam(int32_t team) {
   ResetRosterEditing(team);
 
   uint32_t occupied = 0;
-  std::array<std::vector<std::u16string>, RosterLists.size()> columns;
+  std::array<UiItems, RosterLists.size()> columns;
   for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
     if (F_GetTeamPlayerID(roster, slot) != 0) ++occupied;
-    RosterRow row = SlotRow(roster, slot);
-    for (size_t k = 0; k < RosterLists.size(); ++k) columns[k].push_back(std::move(row[k]));
+    const RosterRow row = SlotRow(roster, slot);
+    for (size_t k = 0; k < RosterLists.size(); ++k) UI_AddItem(columns[k], row[k]);
   }
-  for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListFill(RosterLists[k], std::move(columns[k]));
+  for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListFill(RosterLists[k], columns[k]);
 
   UI_SetText(330, U16Format(u"球队ID: (%u) 有 (%u) 球员。",
                             {U16Number(F_GetTeamID(0, roster)), U16Number(occupied)}));

@@ -5,8 +5,6 @@
 // backends implement them: Win32 (the product) and an in-memory model used
 // by the native tests. Which one is linked decides which one runs.
 #include <string>
-#include <utility>
-#include <vector>
 
 // A top-level window of the editor: the main window or the open search dialog.
 typedef struct UiWindowTag* UiWindow;
@@ -61,10 +59,22 @@ int UI_ListCount(UiWindow w, int id);
 std::u16string UI_ListText(UiWindow w, int id, int index);
 int UI_GetSel(UiWindow w, int id);
 void UI_SetSel(UiWindow w, int id, int index);
+// The items of a fill, in order, packed into one buffer: a list of 30,000
+// names is then one string that grows, not 30,000 strings.
+struct UiItems {
+  std::u16string texts;  // each item's text followed by a zero unit
+  int count = 0;
+};
+inline void UI_AddItem(UiItems& items, const char16_t* text) {
+  items.texts += text;
+  items.texts += u'\0';
+  ++items.count;
+}
+inline void UI_AddItem(UiItems& items, const std::u16string& text) { UI_AddItem(items, text.c_str()); }
 // Replaces every item of a list or combo box with `items`, in order, and
 // clears its selection, as a reset followed by one add per item would; the
 // list is painted once, at the end.
-void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items);
+void UI_ListFill(UiWindow w, int id, const UiItems& items);
 
 // The main window's menu.
 void UI_EnableMenuItem(int id, bool enabled);
@@ -113,4 +123,4 @@ inline int UI_ListCount(int id) { return UI_ListCount(UI_Main(), id); }
 inline std::u16string UI_ListText(int id, int index) { return UI_ListText(UI_Main(), id, index); }
 inline int UI_GetSel(int id) { return UI_GetSel(UI_Main(), id); }
 inline void UI_SetSel(int id, int index) { UI_SetSel(UI_Main(), id, index); }
-inline void UI_ListFill(int id, std::vector<std::u16string> items) { UI_ListFill(UI_Main(), id, std::move(items)); }
+inline void UI_ListFill(int id, const UiItems& items) { UI_ListFill(UI_Main(), id, items); }

@@ -2,8 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "app/control_table.h"
 #include "platform/text.h"
@@ -281,11 +281,17 @@ void UI_SetSel(UiWindow w, int id, int index) {
   SelectRow(*c, index);
 }
 
-void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items) {
-  if (MemControl* c = FindList(w, id)) {
-    c->items = std::move(items);
-    SelectRow(*c, -1);
+void UI_ListFill(UiWindow w, int id, const UiItems& items) {
+  MemControl* c = FindList(w, id);
+  if (!c) return;
+  c->items.clear();
+  const std::u16string& texts = items.texts;
+  for (size_t start = 0; start < texts.size() && static_cast<int>(c->items.size()) < items.count;) {
+    const size_t end = std::min(texts.find(u'\0', start), texts.size());
+    c->items.push_back(texts.substr(start, end - start));
+    start = end + 1;
   }
+  SelectRow(*c, -1);
 }
 
 static MemMenuItem* FindMenuItem(int id) {

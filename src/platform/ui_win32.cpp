@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,17 +139,20 @@ void UI_SetSel(UiWindow w, int id, int index) {
 // A visible list repaints after every insertion; with thousands of items
 // that takes minutes, so redrawing is off until the fill ends. The list's
 // storage is reserved for the whole fill at once.
-void UI_ListFill(UiWindow w, int id, std::vector<std::u16string> items) {
+void UI_ListFill(UiWindow w, int id, const UiItems& items) {
   const ListControl list = ListOf(w, id);
   if (list.messages == nullptr) return;
   SendMessageW(list.handle, WM_SETREDRAW, FALSE, 0);
   list.Send(&ListMessages::reset, 0, 0);  // before the reservation, which a reset would free
-  if (!items.empty()) {
-    size_t bytes = 0;
-    for (const std::u16string& item : items) bytes += (item.size() + 1) * sizeof(char16_t);
-    list.Send(&ListMessages::initStorage, static_cast<WPARAM>(items.size()), static_cast<LPARAM>(bytes));
+  const std::u16string& texts = items.texts;
+  if (items.count > 0)
+    list.Send(&ListMessages::initStorage, static_cast<WPARAM>(items.count),
+              static_cast<LPARAM>(texts.size() * sizeof(char16_t)));
+  // Each text ends at its zero unit; the string's own terminator ends the last.
+  for (size_t start = 0, added = 0; start < texts.size() && added < static_cast<size_t>(items.count); ++added) {
+    list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(Wide(texts.c_str() + start)));
+    start = std::min(texts.find(u'\0', start), texts.size()) + 1;
   }
-  for (const std::u16string& item : items) list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(Wide(item.c_str())));
   SendMessageW(list.handle, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list.handle, NULL, TRUE);
 }

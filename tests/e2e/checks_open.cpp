@@ -212,22 +212,11 @@ void CheckSaveAsThenSave() {
 // pressing the dialog's OK to the "Load OF" box, which comes once every list
 // is filled. A measurement for the record, beside the floor of reading the
 // same file and decoding every in-game name once in this process.
-static double MsSince(const LARGE_INTEGER& start) {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 static double TimedOpen(const std::wstring& path, int players) {
   PostMenuCommand(MenuOpen);
-  if (!Expect(WaitForDialog(OpenDialogTitle) != NULL, L"no Open dialog appeared")) return -1;
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
-  if (!OpenFileThroughDialog(OpenDialogTitle, path)) return -1;
-  HWND box = WaitForDialog(L"Load OF", OpenTimeoutMs);
-  const double elapsed = MsSince(start);
-  if (!Expect(box != NULL, L"no \"Load OF\" box appeared")) return -1;
+  HWND box = NULL;
+  const double elapsed = TimedOpenToBox(OpenDialogTitle, path, L"Load OF", OpenTimeoutMs, box);
+  if (elapsed < 0) return -1;
   Expect(ItemCount(Control(PlayersList)) == players, L"the players list holds %d players when the box shows, the file %d",
          ItemCount(Control(PlayersList)), players);
   return PressDialogButton(box, IDOK) ? elapsed : -1;
@@ -235,8 +224,7 @@ static double TimedOpen(const std::wstring& path, int players) {
 
 // The names' total length in `characters`, so that the decoding is used.
 static double ReadAndDecodeMs(const std::wstring& path, size_t& characters) {
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
+  const LARGE_INTEGER start = Now();
   std::vector<uint8_t> image;
   File_ReadAll(reinterpret_cast<const char16_t*>(path.c_str()), image);
   characters = 0;

@@ -68,8 +68,11 @@ const wchar_t* NationalityItem(int item) {
 }
 
 int NationalityItemOf(const std::vector<uint8_t>& image, int player) {
-  const uint32_t code = FileNumber(image, PlayerOffset(player) + NationalityField, 2);
-  for (int row = 0; row < NationalityCount; ++row)
-    if ((Rows[row].code & 0xFFFF) == code) return row;
-  return NationalityItems - 1;
+  // The first row of each of the 65536 codes, worked out once.
+  static const std::vector<uint8_t> firstRow = [] {
+    std::vector<uint8_t> first(0x10000, NationalityItems - 1);
+    for (int row = NationalityCount - 1; row >= 0; --row) first[Rows[row].code & 0xFFFF] = static_cast<uint8_t>(row);
+    return first;
+  }();
+  return firstRow[FileNumber(image, PlayerOffset(player) + NationalityField, 2)];
 }
