@@ -33,8 +33,9 @@ static std::wstring StoredNameAt(const std::vector<uint8_t>& image, size_t offse
   const size_t end = std::min(image.size(), offset + fieldSize);
   for (size_t at = offset; at < end && image[at] != 0; ++at) {
     wchar_t c = image[at];
-    // A lead byte C2 to DF and its continuation byte are one character.
-    if (c >= 0xC2 && c <= 0xDF && at + 1 < end) c = static_cast<wchar_t>((c & 0x1F) << 6 | (image[++at] & 0x3F));
+    // A lead byte C2 to CF and its continuation byte are one character, as
+    // the editor reads them.
+    if (c >= 0xC2 && c <= 0xCF && at + 1 < end) c = static_cast<wchar_t>((c & 0x1F) << 6 | (image[++at] & 0x3F));
     name += c;
   }
   return name;
