@@ -3,9 +3,11 @@
 // Times what the user waits for, through the in-memory window: File > Open
 // up to the "OF successfully loaded" box, a nationality filter change and
 // the change back to all players, showing one player (F_GetPlayerData),
-// showing one roster (F_LoadTeam), and the players-list export. It does so
-// on two files: the one given (make_sample's full-size sample) and a worst
-// case built here, whose names make every lookup as long as it can be.
+// showing one roster (F_LoadTeam; the first one after an Open on its own,
+// since it also indexes the player ids), and the players-list export. It
+// does so on two files: the one given (make_sample's full-size sample) and
+// the worst case (worst_case.h), whose names make every lookup as long as
+// it can be.
 //
 // Beside every figure stands the floor measured in the same round: reading
 // the file and decoding every player's and team's stored name once, which no
@@ -16,7 +18,6 @@
 #include "app/control_table.h"
 #include "fixture.h"
 #include "worst_case.h"
-#include "names/name_tables.h"
 #include "optionfile/image.h"
 #include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
