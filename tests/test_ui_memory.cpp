@@ -248,6 +248,15 @@ TEST_F(MemUiTest, ListTextOfABadIndexIsEmpty) {
   for (int index : {-1, 1, 1000}) EXPECT_EQ(UI_ListText(301, index), u"") << index;
 }
 
+TEST_F(MemUiTest, ListTextsComeInTheOrderAsked) {
+  for (const char16_t* row : {u"a", u"b", u"c"}) UI_ListAdd(302, row);
+  EXPECT_EQ(UI_ListTexts(302, {2, 0, 2, -1, 3, 1}),
+            (std::vector<std::u16string>{u"c", u"a", u"c", u"", u"", u"b"}));
+  EXPECT_EQ(UI_ListTexts(302, {}), std::vector<std::u16string>{});
+  EXPECT_EQ(UI_ListTexts(999, {0, 1}), (std::vector<std::u16string>{u"", u""})) << "no such control";
+  EXPECT_EQ(UI_ListTexts(307, {0}), std::vector<std::u16string>{u""}) << "not a list";
+}
+
 TEST_F(MemUiTest, NoSelListNeverHoldsASelection) {
   UI_Enable(315, true);
   UI_ListAdd(315, u"team a");

@@ -45,13 +45,15 @@ static void ShowBody(uint32_t index) {
 // roster table's end is no roster.
 static void ShowTeams(uint32_t id) {
   UI_Enable(315, true);
-  UiItems rows;
+  std::vector<int> rowTeams;
   const uint32_t teams = id == 0 ? 0 : F_CountRosteredTeams();
   for (uint32_t team = 0; team < teams; ++team) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
-      if (F_GetTeamPlayerID(team, slot) == id) UI_AddItem(rows, UI_ListText(302, static_cast<int>(team)));
+      if (F_GetTeamPlayerID(team, slot) == id) rowTeams.push_back(static_cast<int>(team));
     }
   }
+  UiItems rows;
+  for (const std::u16string& name : UI_ListTexts(302, rowTeams)) UI_AddItem(rows, name);
   UI_ListFill(315, rows);
 }
 

@@ -5,6 +5,7 @@
 // backends implement them: Win32 (the product) and an in-memory model used
 // by the native tests. Which one is linked decides which one runs.
 #include <string>
+#include <vector>
 
 // A top-level window of the editor: the main window or the open search dialog.
 typedef struct UiWindowTag* UiWindow;
@@ -57,6 +58,9 @@ void UI_ListInsert(UiWindow w, int id, int index, const char16_t* text);
 void UI_ListDelete(UiWindow w, int id, int index);
 int UI_ListCount(UiWindow w, int id);
 std::u16string UI_ListText(UiWindow w, int id, int index);
+// The texts of items `indices` of one list, in that order, found in one
+// operation ("" for an index the list does not have).
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices);
 int UI_GetSel(UiWindow w, int id);
 void UI_SetSel(UiWindow w, int id, int index);
 // The items of a fill, in order, packed into one buffer: a list of 30,000
@@ -121,6 +125,9 @@ inline void UI_ListInsert(int id, int index, const char16_t* text) { UI_ListInse
 inline void UI_ListDelete(int id, int index) { UI_ListDelete(UI_Main(), id, index); }
 inline int UI_ListCount(int id) { return UI_ListCount(UI_Main(), id); }
 inline std::u16string UI_ListText(int id, int index) { return UI_ListText(UI_Main(), id, index); }
+inline std::vector<std::u16string> UI_ListTexts(int id, const std::vector<int>& indices) {
+  return UI_ListTexts(UI_Main(), id, indices);
+}
 inline int UI_GetSel(int id) { return UI_GetSel(UI_Main(), id); }
 inline void UI_SetSel(int id, int index) { UI_SetSel(UI_Main(), id, index); }
 inline void UI_ListFill(int id, const UiItems& items) { UI_ListFill(UI_Main(), id, items); }

@@ -269,6 +269,12 @@ std::u16string UI_ListText(UiWindow w, int id, int index) {
   return c && IsValidRow(*c, index) ? c->items[index] : std::u16string();
 }
 
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices) {
+  std::vector<std::u16string> texts;
+  for (int index : indices) texts.push_back(UI_ListText(w, id, index));
+  return texts;
+}
+
 int UI_GetSel(UiWindow w, int id) {
   MemControl* c = FindList(w, id);
   return c ? c->selection : -1;

@@ -117,14 +117,22 @@ int UI_ListCount(UiWindow w, int id) {
   return count < 0 ? 0 : static_cast<int>(count);
 }
 
-std::u16string UI_ListText(UiWindow w, int id, int index) {
-  const ListControl list = ListOf(w, id);
+static std::u16string ItemText(const ListControl& list, int index) {
   LRESULT length = list.Send(&ListMessages::textLength, static_cast<WPARAM>(index), 0);
   if (length <= 0) return std::u16string();
   std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
   LRESULT copied = list.Send(&ListMessages::text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
   if (copied <= 0) return std::u16string();
   return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<size_t>(copied));
+}
+
+std::u16string UI_ListText(UiWindow w, int id, int index) { return ItemText(ListOf(w, id), index); }
+
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices) {
+  const ListControl list = ListOf(w, id);
+  std::vector<std::u16string> texts;
+  for (int index : indices) texts.push_back(ItemText(list, index));
+  return texts;
 }
 
 int UI_GetSel(UiWindow w, int id) {
