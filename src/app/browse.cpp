@@ -35,6 +35,8 @@ static bool IsListedUnder(int nationality, int32_t player) {
 
 void F_FillPlayersList(int nationality) {
   UiItems names;
+  // Room for names of average length, so that the buffer seldom moves.
+  names.texts.reserve(static_cast<size_t>(PlayersAmount) * 16);
   char16_t name[NameBufferUnits];
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!IsListedUnder(nationality, player)) continue;

@@ -25,8 +25,27 @@ UiWindow UI_Main() { return UiWindowOf(hWnd); }
 
 // ---- texts and states --------------------------------------------------
 
+// Whether a static control shows `text` already. Its text is read in this
+// process; setting one asks the window server to store it and to repaint.
+// Edits and combo boxes are always set: an edit reports every text set into
+// it (EN_CHANGE), and the window's commands react to that.
+static bool StaticShows(HWND control, const char16_t* text) {
+  wchar_t name[16] = L"";
+  if (GetClassNameW(control, name, 16) == 0 || lstrcmpiW(name, L"Static") != 0) return false;
+  const size_t length = lstrlenW(Wide(text));
+  if (static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) != length) return false;
+  std::vector<wchar_t> shown(length + 1, L'\0');
+  SendMessageW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(shown.data()));
+  return lstrcmpW(shown.data(), Wide(text)) == 0;
+}
+
+// The player panel sets a dozen texts for every player shown, and many of
+// them stay as they were (the labels of his class, an empty OF2 line): those
+// are left alone.
 void UI_SetText(UiWindow w, int id, const char16_t* text) {
-  SendMessageW(ControlOf(w, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text)));
+  HWND control = ControlOf(w, id);
+  if (StaticShows(control, text)) return;
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text)));
 }
 
 std::u16string UI_GetText(UiWindow w, int id, int bufferUnits) {
