@@ -46,15 +46,24 @@ test: native asan win32 dist
 	ctest --test-dir $(NATIVE) --output-on-failure
 
 SAMPLE := $(BUILD)/sample/decrypted_EDIT.bin
+WORST  := $(BUILD)/sample/worst_EDIT.bin
+WINE_BENCH_RUNS ?= 7
 
 $(SAMPLE): native
 	mkdir -p $(dir $@)
 	$(NATIVE)/make_sample $@
 
+$(WORST): native
+	mkdir -p $(dir $@)
+	$(NATIVE)/make_worst_case $@
+
 # Times Open, a filter change, a player, a roster and the players-list export
-# on the sample and on a worst case the benchmark builds, each beside its floor.
-bench: native $(SAMPLE)
+# on the sample and on a worst case the benchmark builds, each beside its floor;
+# then the real program under Wine on that worst case, beside a minimal Win32
+# program doing the same work (tools/wine-bench.sh).
+bench: native win32 $(SAMPLE) $(WORST)
 	$(NATIVE)/bench_editor $(SAMPLE)
+	tools/wine-bench.sh $(WIN32) $(WORST) $(WINE_BENCH_RUNS)
 
 # A longer fuzzing run: make fuzz FUZZ_SECONDS=3600
 fuzz: deps

@@ -3,11 +3,12 @@
 // Times what the user waits for, through the in-memory window: File > Open
 // up to the "OF successfully loaded" box, a nationality filter change and
 // the change back to all players, showing one player (F_GetPlayerData),
-// showing one roster (F_LoadTeam), the players-list export, and the
+// showing one roster (F_LoadTeam; the first one after an Open on its own,
+// since it also indexes the player ids), the players-list export, and the
 // command-line companion's `zelt players` run as a program, its JSON Lines
-// going to /dev/null, from start to exit. It does so
-// on two files: the one given (make_sample's full-size sample) and a worst
-// case built here, whose names make every lookup as long as it can be.
+// going to /dev/null, from start to exit. It does so on two files: the one
+// given (make_sample's full-size sample) and the worst case (worst_case.h),
+// whose names make every lookup as long as it can be.
 //
 // Beside every figure stands the floor measured in the same round: reading
 // the file and decoding every player's and team's stored name once, which no
@@ -18,7 +19,6 @@
 #include "app/control_table.h"
 #include "editor_window.h"
 #include "fixture.h"
-#include "names/name_tables.h"
 #include "optionfile/image.h"
 #include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
@@ -28,6 +28,7 @@
 #include "platform/text.h"
 #include "platform/ui.h"
 #include "platform/ui_memory.h"
+#include "worst_case.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,13 +36,14 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
+
 #include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -241,6 +243,14 @@ void Measure(const char* title, const std::string& path, const std::string& expo
          return Milliseconds([&] { Open(work.path); });
        },
        {}},
+      // The first roster after an Open also makes the index of the player ids.
+      {"first F_LoadTeam after Open",
+       [&] {
+         FreshWindow();
+         Open(work.path);
+         return Milliseconds([&] { F_LoadTeam(static_cast<int32_t>(work.teams.front())); });
+       },
+       {}},
       {"filter to nationality " + std::to_string(work.nationality) + " (" + std::to_string(listed) + " players)",
        [&] { return Milliseconds([&] { MemUI_Select(300, work.nationality); }); }, {}},
       {"filter back to all players", [&] { return Milliseconds([&] { MemUI_Select(300, NationalityNone); }); }, {}},
@@ -270,104 +280,6 @@ void Measure(const char* title, const std::string& path, const std::string& expo
   }
   std::printf("  results digest: %016llx\n", static_cast<unsigned long long>(ResultsDigest(work)));
   F_FreeImages();
-}
-
-// ---- The worst case -------------------------------------------------------------------
-//
-// 30,000 players, a third of them looked up by shirt name: every shirt name
-// is a fake name of the real-name table, half of them under the nationality
-// of their row (found) and half under one that no row of that name carries,
-// so that a plain scan reads the whole table. 1,600 teams (about as many as
-// the team table holds), half with stored names the team-name table holds
-// and half with names it does not, each with all 32 roster slots filled with
-// looked-up players, who stand at the end of the player table. The low
-// halves of the ids are all different, so every copy search finds nothing
-// and walks the whole player table.
-
-constexpr int WorstPlayers = 30000, WorstLookedUp = WorstPlayers / 3, WorstTeams = 1600;
-
-uint16_t CodeOf(int row) { return static_cast<uint16_t>(Nationalities[row].code & 0xFFFF); }
-
-// The last nationality row that owns its code: finding it reads the whole
-// nationality table, and no real-name row of the players put under it
-// carries it (checked where it is used).
-int LateNationality() {
-  for (int row = NationalityCount - 1; row >= 0; --row) {
-    bool earlier = CodeOf(row) == 255;
-    for (int before = 0; before < row && !earlier; ++before) earlier = CodeOf(before) == CodeOf(row);
-    if (!earlier) return row;
-  }
-  return 0;
-}
-
-bool AnyRowOf(const char16_t* fakeName, int nationality) {
-  for (int slot = 0; slot < RealNameRows; ++slot) {
-    const RealNameRow& row = RealNameTable[slot];
-    if (U16Equal(row.fakeName, fakeName) && static_cast<int>(row.nationality) == nationality) return true;
-  }
-  return false;
-}
-
-// Long names with two-byte letters, as the game stores them (at most 45
-// bytes, so that the field keeps its terminating zero).
-std::string LongName(int k) {
-  static const char* const words[] = {"Ødegård", "Søndergaard", "Fernández", "Ñíguez", "Kovačić", "Łukasik",
-                                      "Gonçalves", "Öztürk", "Schweinsteiger", "Hernández", "Wójcik", "Dvořák"};
-  constexpr int count = sizeof(words) / sizeof(words[0]);
-  std::string name;
-  for (int w = 0;; ++w) {
-    const std::string word = words[(k + 5 * w) % count];
-    if (name.size() + 1 + word.size() > 45) return name;
-    name += name.empty() ? word : " " + word;
-  }
-}
-
-FixturePlayer WorstPlayer(int k, int lateNationality) {
-  FixturePlayer player;
-  const uint32_t low = static_cast<uint32_t>(k + 1);  // below the fake-player ranges: all different
-  player.name = LongName(k);
-  player.height = static_cast<uint8_t>(k % 124);
-  player.weight = static_cast<uint8_t>(k % 64);
-  player.age = static_cast<uint8_t>(16 + k % 25);
-  player.position = static_cast<uint8_t>(k % 16);
-  const int lookedUp = k - (WorstPlayers - WorstLookedUp);
-  if (lookedUp >= 0) {
-    const RealNameRow& row = RealNameTable[(lookedUp * 13) % RealNameRows];
-    const bool found = lookedUp % 2 == 0 || AnyRowOf(row.fakeName, lateNationality);
-    player.id = 0x00040000 | low;
-    player.shirt = U16ToUtf8(row.fakeName);  // capitals, space and full stop: one byte each
-    player.nationalityCode = CodeOf(found ? static_cast<int>(row.nationality) : lateNationality);
-    return player;
-  }
-  // The rest: every class, a third of them of the late nationality.
-  static const uint32_t highs[] = {0x0000, 0x1000, 0x0002, 0x4000};
-  player.id = k % 20 == 19 ? 51507u + static_cast<uint32_t>(k / 20) : highs[k % 4] << 16 | low;
-  player.shirt = "PLAYER" + std::to_string(k);
-  player.nationalityCode = CodeOf(k % 3 == 0 ? lateNationality : (k * 7) % NationalityCount);
-  return player;
-}
-
-std::string WorstTeamName(int t) {
-  if (t % 2 == 0) return U16ToUtf8(TeamNameTable[(t / 2 * 7) % TeamNameRows].storedName);
-  return "FC Saint-Étienne-sur-Mer Vålerenga Øst " + std::to_string(t);  // held by no row
-}
-
-std::vector<uint8_t> WorstCaseFile() {
-  const int late = LateNationality();
-  std::vector<FixturePlayer> players;
-  for (int k = 0; k < WorstPlayers; ++k) players.push_back(WorstPlayer(k, late));
-  std::vector<FixtureTeam> teams(WorstTeams);
-  for (int t = 0; t < WorstTeams; ++t) {
-    FixtureTeam& team = teams[t];
-    team.id = static_cast<uint16_t>(1 + t);
-    team.name = WorstTeamName(t);
-    for (uint32_t s = 0; s < RosterSlots; ++s) {
-      const int lookedUp = (t * static_cast<int>(RosterSlots) + static_cast<int>(s)) % WorstLookedUp;
-      team.slots[s] = players[WorstPlayers - WorstLookedUp + lookedUp].id;
-      team.numbers[s] = static_cast<uint8_t>(1 + s);
-    }
-  }
-  return BuildOptionFile(players, teams, 1 << 20);
 }
 
 }  // namespace

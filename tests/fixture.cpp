@@ -84,6 +84,7 @@ void InstallImage(const std::vector<uint8_t>& image) {
   p = CopyToHeap(image);
   OFSize = static_cast<uint32_t>(image.size());
   LoadOF = 1;
+  F_PlayerIdsChanged();
   PlayersAmount = F_CountPlayers();
 }
 

@@ -115,6 +115,27 @@ TEST_F(FileCommands, SecondOpenRebuildsEveryListAndKeepsOF2) {
   EXPECT_TRUE(UI_IsEnabled(324));
 }
 
+// The second file has as many players, in a file of the same size, with the
+// same ids in another order: what was found by id in the first must not
+// answer for the second.
+TEST_F(FileCommands, SecondOpenFindsPlayersByTheIdsOfTheNewFile) {
+  const std::vector<FixtureTeam> teams = {Team(7, "North Side")};
+  const std::vector<uint8_t> first = BuildOptionFile(
+      {NamedPlayer(1001, "Alpha", Argentina), NamedPlayer(1002, "Bravo", Argentina), NamedPlayer(1003, "Carl", Argentina)},
+      teams);
+  const std::vector<uint8_t> second = BuildOptionFile(
+      {NamedPlayer(1003, "Dave", Argentina), NamedPlayer(1001, "Echo", Argentina), NamedPlayer(1002, "Foxy", Argentina)},
+      teams);
+  ASSERT_EQ(first.size(), second.size());
+  OpenImage("a.bin", first);
+  ASSERT_EQ(F_FindPlayer(1003), 2);
+
+  OpenImage("b.bin", second);
+  EXPECT_EQ(F_FindPlayer(1003), 0);
+  EXPECT_EQ(F_FindPlayer(1001), 1);
+  EXPECT_EQ(F_FindPlayer(1002), 2);
+}
+
 TEST_F(FileCommands, NoPlayersLeavesTheListEmptyButStillListsTheTeams) {
   OpenImage("empty-table.bin", BuildOptionFile({}, {Team(7, "North Side"), Team(8, "South Side")}));
   EXPECT_EQ(PlayersAmount, 0);

@@ -227,6 +227,26 @@ TEST_F(PlayerEdit, RestoreShowsTheRestoredPlayerEverywhere) {
   EXPECT_EQ(Add, 1);
 }
 
+// The file's record carries another id, so his roster slot finds nobody;
+// OF2's record brings his id back, and the roster finds him by it at once,
+// while the id he had names nobody any more.
+TEST_F(PlayerEdit, RestoreBringingBackHisIdShowsHimInHisRosterSlotAgain) {
+  const std::vector<uint8_t> of2 = file_.Build();
+  const uint32_t id = file_.players[Known].id, strayId = id + 0x10;
+  file_.players[Known].id = strayId;
+  OpenFiles(file_.Build(), of2);
+  MemUI_Select(302, Home);
+  ASSERT_EQ(UI_ListText(304, 2), U16Format(u"[id %u]", {U16Number(id)}));
+  ASSERT_EQ(F_FindPlayer(strayId), Known);
+  MemUI_Select(301, Known);
+
+  MemUI_Click(346);
+
+  EXPECT_EQ(UI_ListText(304, 2), file_.known->realName);
+  EXPECT_EQ(F_FindPlayer(id), Known);
+  EXPECT_EQ(F_FindPlayer(strayId), -1);
+}
+
 TEST_F(PlayerEdit, RestoreUnderAFilterThatHidesThePlayerLeavesTheListAlone) {
   OpenWithCleanOF2();
   PickAndApplyRealName(Known);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,13 @@ class MemUiTest : public ::testing::Test {
  protected:
   void SetUp() override { StartEditorWindow(); }
 };
+
+// The items of a fill, packed as the product packs them.
+UiItems Packed(std::initializer_list<const char16_t*> texts) {
+  UiItems items;
+  for (const char16_t* text : texts) UI_AddItem(items, text);
+  return items;
+}
 
 // ---- The main window as built from the control table -----------------------
 
@@ -170,7 +178,10 @@ TEST_F(MemUiTest, MissingControlsAnswerHarmlessly) {
   EXPECT_EQ(UI_ListCount(999), 0);
   EXPECT_EQ(UI_GetSel(999), -1);
   EXPECT_EQ(MemUI_Style(UI_Main(), 999), 0u);
+  UI_ListFill(999, Packed({u"x"}));
+  EXPECT_EQ(UI_ListCount(999), 0);
   UI_ListAdd(307, u"not a list");
+  UI_ListFill(307, Packed({u"not a list either"}));
   EXPECT_EQ(UI_ListCount(307), 0);
   EXPECT_EQ(UI_GetText(307, 10), u"");
 }
@@ -211,6 +222,10 @@ const ListCase ListCases[] = {
     {"select past the end fails", [](int id) { UI_SetSel(id, 3); }, {u"a", u"b", u"c"}, 1},
     {"select below -1 fails", [](int id) { UI_SetSel(id, -2); }, {u"a", u"b", u"c"}, 1},
     {"reset then add", [](int id) { UI_ListReset(id); UI_ListAdd(id, u"z"); }, {u"z"}, -1},
+    {"fill replaces every row", [](int id) { UI_ListFill(id, Packed({u"x", u"b", u"y", u"z"})); }, {u"x", u"b", u"y", u"z"}, -1},
+    {"fill keeps empty texts", [](int id) { UI_ListFill(id, Packed({u"", u"x", u""})); }, {u"", u"x", u""}, -1},
+    {"fill with nothing empties", [](int id) { UI_ListFill(id, UiItems{}); }, {}, -1},
+    {"fill then select", [](int id) { UI_ListFill(id, Packed({u"x", u"y"})); UI_SetSel(id, 1); }, {u"x", u"y"}, 1},
 };
 
 TEST_F(MemUiTest, ListSelectionFollowsItsItem) {
@@ -233,6 +248,15 @@ TEST_F(MemUiTest, ListTextOfABadIndexIsEmpty) {
   for (int index : {-1, 1, 1000}) EXPECT_EQ(UI_ListText(301, index), u"") << index;
 }
 
+TEST_F(MemUiTest, ListTextsComeInTheOrderAsked) {
+  for (const char16_t* row : {u"a", u"b", u"c"}) UI_ListAdd(302, row);
+  EXPECT_EQ(UI_ListTexts(302, {2, 0, 2, -1, 3, 1}),
+            (std::vector<std::u16string>{u"c", u"a", u"c", u"", u"", u"b"}));
+  EXPECT_EQ(UI_ListTexts(302, {}), std::vector<std::u16string>{});
+  EXPECT_EQ(UI_ListTexts(999, {0, 1}), (std::vector<std::u16string>{u"", u""})) << "no such control";
+  EXPECT_EQ(UI_ListTexts(307, {0}), std::vector<std::u16string>{u""}) << "not a list";
+}
+
 TEST_F(MemUiTest, NoSelListNeverHoldsASelection) {
   UI_Enable(315, true);
   UI_ListAdd(315, u"team a");
@@ -253,16 +277,6 @@ TEST_F(MemUiTest, UserSelectionNeedsAnEnabledListAndARealRow) {
   EXPECT_EQ(UI_GetSel(303), -1) << "no such row to click";
   MemUI_Select(303, 0);
   EXPECT_EQ(UI_GetSel(303), 0);
-}
-
-TEST_F(MemUiTest, ListFillBracketsChangeNothing) {
-  UI_EndListFill(301);  // unmatched
-  UI_BeginListFill(301, 3);
-  UI_BeginListFill(301, 3);  // nested
-  UI_ListAdd(301, u"a");
-  UI_EndListFill(301);
-  UI_EndListFill(301);
-  EXPECT_EQ(Items(301), std::vector<std::u16string>{u"a"});
 }
 
 // ---- Typing and pasting ----------------------------------------------------------

@@ -19,6 +19,13 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 ZELT_XVFB_PID=""
 ZELT_SESSION_PREFIX=""
 
+# Wine draws the buttons of the title bars it paints with the Marlett symbol
+# font; without it they show as the letters "0 1 r". Debian ships Marlett only
+# in fonts-wine, whose Tahoma would switch off the Chinese replacement below,
+# so tools/install-deps.sh keeps Marlett alone here and every prefix made
+# below gets a copy.
+ZELT_MARLETT=/usr/local/share/zelt-editor/marlett.ttf
+
 zelt_log() { printf '%s\n' "$*" >&2; }
 
 # zelt_wait_for SECONDS COMMAND...: polls COMMAND every 50 ms until it
@@ -73,16 +80,27 @@ Windows Registry Editor Version 5.00
 EOF
 }
 
+# What a template holds: the GUI font it was made for, and Marlett when it
+# has it.
+zelt_template_stamp() {
+  if [ -f "$ZELT_MARLETT" ]; then
+    echo "$(zelt_gui_font); marlett"
+  else
+    zelt_gui_font
+  fi
+}
+
 # Makes the template prefix DIR once; concurrent sessions wait for the first.
 zelt_template() {
   zelt_template_dir=$1
   zelt_font=$(zelt_gui_font)
-  # A template made with another font is made again.
-  [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_font" ] && return 0
+  zelt_stamp=$(zelt_template_stamp)
+  # A template made with another font, or before Marlett was there, is made again.
+  [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_stamp" ] && return 0
   mkdir -p "$(dirname "$zelt_template_dir")"
   (
     flock 9
-    [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_font" ] && exit 0
+    [ "$(cat "$zelt_template_dir/.ready" 2>/dev/null)" = "$zelt_stamp" ] && exit 0
     zelt_log "making the Wine prefix template $zelt_template_dir (once)"
     rm -rf "$zelt_template_dir"
     export WINEPREFIX="$zelt_template_dir"
@@ -92,7 +110,13 @@ zelt_template() {
     wine regedit /S "$(zelt_windows_path "$zelt_template_dir/fonts.reg")" </dev/null >/dev/null 2>&1
     wineserver -w
     grep -q "$zelt_font" "$zelt_template_dir/user.reg" || { zelt_log "font replacement not stored"; exit 1; }
-    echo "$zelt_font" >"$zelt_template_dir/.ready"
+    # Wine reads the fonts of windows/Fonts when a session starts.
+    if [ -f "$ZELT_MARLETT" ]; then
+      cp "$ZELT_MARLETT" "$zelt_template_dir/drive_c/windows/Fonts/marlett.ttf"
+    else
+      zelt_log "no $ZELT_MARLETT (tools/install-deps.sh puts it there): title bar buttons show as letters"
+    fi
+    echo "$zelt_stamp" >"$zelt_template_dir/.ready"
   ) 9>"$zelt_template_dir.lock"
 }
 

@@ -2,9 +2,11 @@
 
 #include "names/name_lookup.h"
 #include "optionfile/image.h"
+#include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
 #include "optionfile/player_panel.h"
 #include "optionfile/rosters.h"
+#include "platform/text.h"
 
 int32_t PrevNationality = 0;
 int32_t PrevTeam = 0;
@@ -20,25 +22,24 @@ void F_EnableControls(std::initializer_list<int> ids, bool enabled) {
 // ---- Filling ------------------------------------------------------------------
 
 void F_FillNationalityChooser(UiWindow window, int id) {
-  UI_ListReset(window, id);  // first, so that the room the fill reserves is kept
-  UI_BeginListFill(window, id, NationalityCount + 1);
-  for (int row = 0; row < NationalityCount; ++row) UI_ListAdd(window, id, Nationalities[row].name);
-  UI_ListAdd(window, id, AllPlayersItem);
-  UI_EndListFill(window, id);
+  UiItems items;
+  for (int row = 0; row < NationalityCount; ++row) UI_AddItem(items, Nationalities[row].name);
+  UI_AddItem(items, AllPlayersItem);
+  UI_ListFill(window, id, items);
   UI_SetSel(window, id, NationalityNone);
 }
 
 void F_FillPlayersList(int nationality) {
-  // Only the unfiltered list's size is known beforehand; a nationality's
-  // list is short enough to grow as it comes.
-  UI_ListReset(301);
-  UI_BeginListFill(301, nationality == NationalityNone ? PlayersAmount : 0);
+  UiItems names;
+  // Room for names of average length, so that the buffer seldom moves.
+  names.texts.reserve(static_cast<size_t>(PlayersAmount) * 16);
+  char16_t name[NameBufferUnits];
   for (int32_t player = 0; player < PlayersAmount; ++player) {
     if (!F_IsListedUnder(nationality, player)) continue;
-    OwnedText name = F_GetPlayerName(static_cast<uint32_t>(player));
-    UI_ListAdd(301, name ? name.get() : u"");
+    F_PlayerNameInto(static_cast<uint32_t>(player), name);
+    UI_AddItem(names, name);
   }
-  UI_EndListFill(301);
+  UI_ListFill(301, names);
 }
 
 void F_ClearPlayerPanel() {

@@ -56,12 +56,9 @@ static void ResetMainWindow() {
 
 static void FillTeamChooser() {
   const uint32_t teams = F_CountTeams();
-  UI_BeginListFill(302, static_cast<int>(teams));
-  for (uint32_t team = 0; team < teams; ++team) {
-    OwnedText name = F_GetTeamName(team);
-    UI_ListAdd(302, name ? name.get() : u"");
-  }
-  UI_EndListFill(302);
+  UiItems names;
+  for (uint32_t team = 0; team < teams; ++team) UI_AddItem(names, TextOf(F_GetTeamName(team)));
+  UI_ListFill(302, names);
 }
 
 // Every choice refers to the previous file's players and rosters, which the

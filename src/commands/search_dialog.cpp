@@ -1,5 +1,6 @@
 #include "commands/search_dialog.h"
 
+#include "app/browse.h"
 #include "names/name_tables.h"
 #include "optionfile/nationalities.h"
 #include "platform/text.h"
@@ -17,13 +18,7 @@ constexpr int ResultsList = 329;
 // 14 characters, so cutting at 15 loses no row.
 constexpr int NameInputUnits = 16;
 
-void F_SearchDialogInit(UiWindow dialog) {
-  UI_BeginListFill(dialog, FilterCombo, NationalityCount + 1);
-  for (int row = 0; row < NationalityCount; ++row) UI_ListAdd(dialog, FilterCombo, Nationalities[row].name);
-  UI_ListAdd(dialog, FilterCombo, AllPlayersItem);
-  UI_EndListFill(dialog, FilterCombo);
-  UI_SetSel(dialog, FilterCombo, NationalityNone);
-}
+void F_SearchDialogInit(UiWindow dialog) { F_FillNationalityChooser(dialog, FilterCombo); }
 
 // The filter item is the nationality index itself (the list is not sorted),
 // so rows are compared by index, not by the game's code: an index whose code
@@ -35,13 +30,14 @@ static bool RowMatches(const RealNameRow& row, const std::u16string& name, int f
 }
 
 static void Search(UiWindow dialog) {
-  UI_ListReset(dialog, ResultsList);
   const std::u16string name = UI_GetText(dialog, NameInput, NameInputUnits);
   const int filter = UI_GetSel(dialog, FilterCombo);
+  UiItems results;
   for (int slot = 0; slot < RealNameSlots; ++slot) {
     const RealNameRow& row = RealNameTable[slot];
-    if (RowMatches(row, name, filter)) UI_ListAdd(dialog, ResultsList, row.realName);
+    if (RowMatches(row, name, filter)) UI_AddItem(results, row.realName);
   }
+  UI_ListFill(dialog, ResultsList, results);
 }
 
 void F_SearchDialogCommand(UiWindow dialog, int id) {

@@ -6,10 +6,11 @@
 #include "optionfile/name_text.h"
 #include "optionfile/nationalities.h"
 
+#include <cstdlib>
 #include <vector>
 
-static void Overwrite(OwnedText& buffer, const char16_t* text) {
-  if (buffer) U16Copy(buffer.get(), NameBufferUnits, text);
+static OwnedText NewNameBuffer() {
+  return OwnedText(static_cast<char16_t*>(std::malloc(NameBufferUnits * sizeof(char16_t))));
 }
 
 // Opening a file looks up every player and every team, so each table is
@@ -36,7 +37,8 @@ static const NameIndex& StoredTeamNameIndex() {
 // shirt name and whose nationality is the player's, or nullptr. The
 // nationality is only worked out once a fake name has matched.
 static const char16_t* FindRealName(uint32_t index) {
-  const std::u16string key = F_ShirtName(index);
+  char16_t units[ShirtNameSize];
+  const std::u16string_view key = F_ShirtNameIn(index, units);
   int nationality = -1;
   const NameSlotRange slots = F_SlotsNamed(FakeNameIndex(), key);
   for (auto entry = slots.first; entry != slots.second; ++entry) {
@@ -47,15 +49,21 @@ static const char16_t* FindRealName(uint32_t index) {
   return nullptr;
 }
 
-OwnedText F_GetPlayerName(uint32_t index) {
-  OwnedText name = F_UTF8toUnicode(index, 1);
+void F_PlayerNameInto(uint32_t index, char16_t* out) {
   const uint32_t id = F_GetPlayerID(index);
   if (F_IsFakePlayerID(id)) {
-    Overwrite(name, FakePlayerMarker);
+    U16Copy(out, NameBufferUnits, FakePlayerMarker);
   } else if (F_IsLookedUpPlayerID(id)) {
     const char16_t* realName = FindRealName(index);
-    Overwrite(name, realName ? realName : UnknownPlayerMarker);
+    U16Copy(out, NameBufferUnits, realName ? realName : UnknownPlayerMarker);
+  } else {
+    F_DecodeName(index, 1, out);
   }
+}
+
+OwnedText F_GetPlayerName(uint32_t index) {
+  OwnedText name = NewNameBuffer();
+  if (name) F_PlayerNameInto(index, name.get());
   return name;
 }
 
@@ -63,6 +71,6 @@ OwnedText F_GetTeamName(uint32_t index) {
   OwnedText name = F_UTF8toUnicode(index, 0);
   if (!name) return name;
   const NameSlotRange slots = F_SlotsNamed(StoredTeamNameIndex(), name.get());
-  if (slots.first != slots.second) Overwrite(name, TeamNameTable[slots.first->slot].displayName);
+  if (slots.first != slots.second) U16Copy(name.get(), NameBufferUnits, TeamNameTable[slots.first->slot].displayName);
   return name;
 }

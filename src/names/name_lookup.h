@@ -9,6 +9,9 @@
 // player the built-in table does not know, otherwise the in-game name.
 // Every call returns a new 50-unit buffer owned by the caller.
 OwnedText F_GetPlayerName(uint32_t index);
+// The same into `out`, a buffer of NameBufferUnits units of the caller's:
+// the players list asks for 30,000 names at once.
+void F_PlayerNameInto(uint32_t index, char16_t* out);
 
 // The display name of team `index`, or its stored name when the built-in
 // table does not hold it. A new 50-unit buffer owned by the caller.

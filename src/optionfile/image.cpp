@@ -3,6 +3,8 @@
 #include "platform/file.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -15,25 +17,6 @@ uint8_t* p2 = nullptr;
 uint32_t OF2Size = 0;
 int LoadOF2 = 0;
 int32_t PlayersAmount = 0;
-
-bool InImage(uint32_t size, uint32_t offset, uint32_t length) {
-  return offset <= size && length <= size - offset;
-}
-
-uint8_t ReadU8(const uint8_t* image, uint32_t size, uint32_t offset) {
-  return InImage(size, offset, 1) ? image[offset] : 0;
-}
-
-uint16_t ReadU16(const uint8_t* image, uint32_t size, uint32_t offset) {
-  if (!InImage(size, offset, 2)) return 0;
-  return static_cast<uint16_t>(image[offset] | image[offset + 1] << 8);
-}
-
-uint32_t ReadU32(const uint8_t* image, uint32_t size, uint32_t offset) {
-  if (!InImage(size, offset, 4)) return 0;
-  return static_cast<uint32_t>(image[offset]) | static_cast<uint32_t>(image[offset + 1]) << 8 |
-         static_cast<uint32_t>(image[offset + 2]) << 16 | static_cast<uint32_t>(image[offset + 3]) << 24;
-}
 
 void WriteU8(uint8_t* image, uint32_t size, uint32_t offset, uint8_t value) {
   if (InImage(size, offset, 1)) image[offset] = value;
@@ -82,6 +65,53 @@ uint32_t F_CountRosters() { return WalkTable(p, OFSize, RosterTableShape).record
 
 bool F_IsPlayerIndex(int32_t index) { return index >= 0 && index < PlayersAmount; }
 
+// ---- Players by id ---------------------------------------------------------------
+
+// A roster shows 32 players; scanning the player table for each of them
+// cost more than reading the whole file. So every counted player's id is
+// kept in a hash table with open addressing, at least twice as large as the
+// players' count, with the index of the first player carrying it: the
+// players go in from index 0 and an id already there keeps its player, as a
+// scan from index 0 would find him.
+struct IdSlot {
+  uint32_t id;
+  int32_t player;  // -1: free
+};
+
+struct PlayerIdIndex {
+  bool current = false;
+  int32_t players = 0;  // the PlayersAmount it was made for
+  std::vector<IdSlot> slots;
+};
+static PlayerIdIndex IdIndex;
+
+void F_PlayerIdsChanged() { IdIndex.current = false; }
+
+// The slot holding `id`, or the free slot where it would go.
+static IdSlot& SlotOf(std::vector<IdSlot>& slots, uint32_t id) {
+  const size_t mask = slots.size() - 1;
+  size_t at = (id * 0x9E3779B1u) & mask;  // multiplying spreads ids that differ only in high bits
+  while (slots[at].player >= 0 && slots[at].id != id) at = (at + 1) & mask;
+  return slots[at];
+}
+
+static std::vector<IdSlot>& CurrentIdSlots() {
+  if (IdIndex.current && IdIndex.players == PlayersAmount) return IdIndex.slots;
+  size_t size = 16;
+  while (size < 2 * static_cast<size_t>(std::max(PlayersAmount, 0))) size *= 2;
+  IdIndex.slots.assign(size, IdSlot{0, -1});
+  for (int32_t j = 0; j < PlayersAmount; ++j) {
+    const uint32_t id = F_GetPlayerID(static_cast<uint32_t>(j));
+    IdSlot& slot = SlotOf(IdIndex.slots, id);
+    if (slot.player < 0) slot = {id, j};
+  }
+  IdIndex.players = PlayersAmount;
+  IdIndex.current = true;
+  return IdIndex.slots;
+}
+
+int32_t F_FindPlayer(uint32_t id) { return SlotOf(CurrentIdSlots(), id).player; }
+
 // Roster record n belongs to team n, so a roster table shorter than the team
 // table would leave teams whose "roster" is whatever follows its end marker.
 const char16_t* F_LayoutProblem(const uint8_t* image, uint32_t size) {
@@ -111,6 +141,7 @@ bool F_TakeImage(unsigned mode, const std::vector<uint8_t>& contents) {
     p = buffer;
     OFSize = size;
     LoadOF = 1;
+    F_PlayerIdsChanged();
   } else {
     std::free(p2);
     p2 = buffer;
@@ -130,6 +161,7 @@ void F_FreeImages() {
   OF2Size = 0;
   LoadOF2 = 0;
   PlayersAmount = 0;
+  F_PlayerIdsChanged();
 }
 
 PlayerClass F_ClassifyPlayerID(uint32_t id) {

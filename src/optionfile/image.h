@@ -34,15 +34,28 @@ inline uint32_t PlayerOffset(uint32_t index) { return PlayerTable + PlayerRecord
 inline uint32_t TeamOffset(uint32_t index) { return TeamTable + TeamRecordSize * index; }
 inline uint32_t RosterOffset(uint32_t index) { return RosterTable + RosterRecordSize * index; }
 
+// True when [offset, offset + length) lies inside a buffer of `size` bytes.
+inline bool InImage(uint32_t size, uint32_t offset, uint32_t length) {
+  return offset <= size && length <= size - offset;
+}
+
 // Little-endian fields of a buffer, bounds-checked against its size: a read
 // that would reach past the end yields 0, a write past the end does nothing.
-uint8_t ReadU8(const uint8_t* image, uint32_t size, uint32_t offset);
-uint16_t ReadU16(const uint8_t* image, uint32_t size, uint32_t offset);
-uint32_t ReadU32(const uint8_t* image, uint32_t size, uint32_t offset);
+// The reads are inline: opening a file makes millions of them.
+inline uint8_t ReadU8(const uint8_t* image, uint32_t size, uint32_t offset) {
+  return InImage(size, offset, 1) ? image[offset] : 0;
+}
+inline uint16_t ReadU16(const uint8_t* image, uint32_t size, uint32_t offset) {
+  if (!InImage(size, offset, 2)) return 0;
+  return static_cast<uint16_t>(image[offset] | image[offset + 1] << 8);
+}
+inline uint32_t ReadU32(const uint8_t* image, uint32_t size, uint32_t offset) {
+  if (!InImage(size, offset, 4)) return 0;
+  return static_cast<uint32_t>(image[offset]) | static_cast<uint32_t>(image[offset + 1]) << 8 |
+         static_cast<uint32_t>(image[offset + 2]) << 16 | static_cast<uint32_t>(image[offset + 3]) << 24;
+}
 void WriteU8(uint8_t* image, uint32_t size, uint32_t offset, uint8_t value);
 void WriteU32(uint8_t* image, uint32_t size, uint32_t offset, uint32_t value);
-// True when [offset, offset + length) lies inside a buffer of `size` bytes.
-bool InImage(uint32_t size, uint32_t offset, uint32_t length);
 
 // The same for the loaded option file image p.
 inline uint8_t ImageU8(uint32_t offset) { return ReadU8(p, OFSize, offset); }
@@ -79,6 +92,13 @@ uint32_t F_CountRosters();  // roster records before the one whose id is 0xFFFF
 uint32_t F_GetPlayerID(uint32_t index);
 // Whether `index` is a player of the open file (0 to PlayersAmount - 1).
 bool F_IsPlayerIndex(int32_t index);
+// Index of the first player (below PlayersAmount) whose id is `id`, or -1.
+// Answered from an index of the ids, made on the first lookup after they
+// may have changed: F_LoadFile and F_FreeImages say so themselves; whatever
+// else puts other ids into p (a record copied over, an image installed
+// directly) calls F_PlayerIdsChanged.
+int32_t F_FindPlayer(uint32_t id);
+void F_PlayerIdsChanged();
 
 // Why a buffer cannot be used as an option file, or nullptr when it can:
 // every table walk must meet its end marker inside the buffer, and every

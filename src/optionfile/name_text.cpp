@@ -6,12 +6,10 @@
 
 static bool IsTwoByteLead(char16_t unit) { return unit >= 0xC2 && unit <= 0xCF; }
 
-// Decodes from image offset `source` on. Reads go through the bounded
-// accessor, so a name without a zero byte before the end of the image stops
-// there.
-static OwnedText DecodeName(uint32_t source) {
-  OwnedText out(static_cast<char16_t*>(std::malloc(NameBufferUnits * sizeof(char16_t))));
-  if (!out) return out;
+// Decodes from image offset `source` on into `out` (NameBufferUnits units).
+// Reads go through the bounded accessor, so a name without a zero byte
+// before the end of the image stops there.
+static void DecodeName(uint32_t source, char16_t* out) {
   uint32_t i = 0;
   int j = 0;
   out[0] = ImageU8(source);
@@ -28,12 +26,16 @@ static OwnedText DecodeName(uint32_t source) {
     }
     out[j] = ImageU8(source + i);
   }
-  return out;
+}
+
+void F_DecodeName(uint32_t index, int flag, char16_t* out) {
+  DecodeName(flag != 0 ? PlayerOffset(index) + InGameNameField : TeamOffset(index) + TeamNameField, out);
 }
 
 OwnedText F_UTF8toUnicode(uint32_t index, int flag) {
-  if (flag != 0) return DecodeName(PlayerOffset(index) + InGameNameField);
-  return DecodeName(TeamOffset(index) + TeamNameField);
+  OwnedText out(static_cast<char16_t*>(std::malloc(NameBufferUnits * sizeof(char16_t))));
+  if (out) F_DecodeName(index, flag, out.get());
+  return out;
 }
 
 void EncodeNameUtf8(const char16_t* text, uint32_t index) {
@@ -52,10 +54,9 @@ void EncodeNameUtf8(const char16_t* text, uint32_t index) {
   }
 }
 
-// Built in a local array and made a string once: the players list and every
-// real-name lookup ask for it, one player after another.
-std::u16string F_ShirtName(uint32_t index) {
-  char16_t units[ShirtNameSize];
+// Built in an array of the caller's: the players list and every real-name
+// lookup ask for it, one player after another.
+std::u16string_view F_ShirtNameIn(uint32_t index, char16_t (&units)[ShirtNameSize]) {
   const uint32_t field = PlayerOffset(index) + ShirtNameField;
   uint32_t length = 0;
   for (; length < ShirtNameSize; ++length) {
@@ -63,5 +64,10 @@ std::u16string F_ShirtName(uint32_t index) {
     if (byte == 0) break;
     units[length] = byte;
   }
-  return std::u16string(units, length);
+  return std::u16string_view(units, length);
+}
+
+std::u16string F_ShirtName(uint32_t index) {
+  char16_t units[ShirtNameSize];
+  return std::u16string(F_ShirtNameIn(index, units));
 }

@@ -87,6 +87,7 @@ bool F_CopyRecordFromOF2(uint32_t index) {
   // table at this record the next time it is opened.
   if (static_cast<int32_t>(index) >= F_CountOF2Players()) return false;
   std::memcpy(p + offset, p2 + offset, PlayerRecordSize);
+  F_PlayerIdsChanged();  // the record brings its own id
   return true;
 }
 

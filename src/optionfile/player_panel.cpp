@@ -28,8 +28,11 @@ static void ShowBody(uint32_t index) {
 // the team.
 static void ShowTeams(uint32_t id) {
   UI_Enable(315, true);
-  UI_ListReset(315);
-  for (uint32_t team : F_TeamsHoldingPlayer(id)) UI_ListAdd(315, UI_ListText(302, static_cast<int>(team)).c_str());
+  std::vector<int> rowTeams;
+  for (uint32_t team : F_TeamsHoldingPlayer(id)) rowTeams.push_back(static_cast<int>(team));
+  UiItems rows;
+  for (const std::u16string& name : UI_ListTexts(302, rowTeams)) UI_AddItem(rows, name);
+  UI_ListFill(315, rows);
 }
 
 // How the panel treats each class of player: the buttons it switches off

@@ -27,17 +27,16 @@ static void ResetRosterEditing(int32_t team) {
 void F_LoadTeam(int32_t team) {
   if (!F_IsTeamIndex(team)) return;  // no team chosen, or none of this file: no roster to show
   const uint32_t roster = static_cast<uint32_t>(team);
-  for (int list : RosterLists) UI_ListReset(list);
   ResetRosterEditing(team);
 
   uint32_t occupied = 0;
-  for (int list : RosterLists) UI_BeginListFill(list, RosterSlots);
+  std::array<UiItems, RosterLists.size()> columns;
   for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
     if (F_GetTeamPlayerID(roster, slot) != 0) ++occupied;
     const RosterSlotRow row = F_RosterSlotRow(roster, slot);
-    for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListAdd(RosterLists[k], row[k].c_str());
+    for (size_t k = 0; k < RosterLists.size(); ++k) UI_AddItem(columns[k], row[k]);
   }
-  for (int list : RosterLists) UI_EndListFill(list);
+  for (size_t k = 0; k < RosterLists.size(); ++k) UI_ListFill(RosterLists[k], columns[k]);
 
   UI_SetText(330, U16Format(u"球队ID: (%u) 有 (%u) 球员。",
                             {U16Number(F_GetTeamID(0, roster)), U16Number(occupied)}));

@@ -32,13 +32,6 @@ bool F_IsEditableRosterTeam(int32_t team) {
   return (team >= 0 && team <= 55) || (team >= 167 && team <= 189) || team == 220 || team == 221;
 }
 
-int32_t F_FindPlayer(uint32_t id) {
-  for (int32_t j = 0; j < PlayersAmount; ++j) {
-    if (F_GetPlayerID(static_cast<uint32_t>(j)) == id) return j;
-  }
-  return -1;
-}
-
 // A filled slot whose id is on no player record still gets its row, so that
 // row n stays slot n for the roster commands; it shows the id it holds.
 RosterSlotRow F_RosterSlotRow(uint32_t team, uint32_t slot) {

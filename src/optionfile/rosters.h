@@ -31,8 +31,6 @@ void F_SetTeamPlayerID(uint32_t team, uint32_t slot, uint32_t id);
 void F_SetShirtNumber(uint32_t team, uint32_t slot, uint8_t number);
 // Whether team index `team` is one of EditableRosterTeams.
 bool F_IsEditableRosterTeam(int32_t team);
-// Index of the first player whose id is `id`, or -1.
-int32_t F_FindPlayer(uint32_t id);
 // What the roster lists show for one slot: position, player name, shirt
 // number; "..." three times for an empty slot.
 using RosterSlotRow = std::array<std::u16string, 3>;

@@ -5,6 +5,7 @@
 // backends implement them: Win32 (the product) and an in-memory model used
 // by the native tests. Which one is linked decides which one runs.
 #include <string>
+#include <vector>
 
 // A top-level window of the editor: the main window or the open search dialog.
 typedef struct UiWindowTag* UiWindow;
@@ -57,11 +58,27 @@ void UI_ListInsert(UiWindow w, int id, int index, const char16_t* text);
 void UI_ListDelete(UiWindow w, int id, int index);
 int UI_ListCount(UiWindow w, int id);
 std::u16string UI_ListText(UiWindow w, int id, int index);
+// The texts of items `indices` of one list, in that order, found in one
+// operation ("" for an index the list does not have).
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices);
 int UI_GetSel(UiWindow w, int id);
 void UI_SetSel(UiWindow w, int id, int index);
-// A fill of many items between these two calls repaints once, at the end.
-void UI_BeginListFill(UiWindow w, int id, int expectedItems);
-void UI_EndListFill(UiWindow w, int id);
+// The items of a fill, in order, packed into one buffer: a list of 30,000
+// names is then one string that grows, not 30,000 strings.
+struct UiItems {
+  std::u16string texts;  // each item's text followed by a zero unit
+  int count = 0;
+};
+inline void UI_AddItem(UiItems& items, const char16_t* text) {
+  items.texts += text;
+  items.texts += u'\0';
+  ++items.count;
+}
+inline void UI_AddItem(UiItems& items, const std::u16string& text) { UI_AddItem(items, text.c_str()); }
+// Replaces every item of a list or combo box with `items`, in order, and
+// clears its selection, as a reset followed by one add per item would; the
+// list is painted once, at the end.
+void UI_ListFill(UiWindow w, int id, const UiItems& items);
 
 // The main window's menu.
 void UI_EnableMenuItem(int id, bool enabled);
@@ -108,7 +125,9 @@ inline void UI_ListInsert(int id, int index, const char16_t* text) { UI_ListInse
 inline void UI_ListDelete(int id, int index) { UI_ListDelete(UI_Main(), id, index); }
 inline int UI_ListCount(int id) { return UI_ListCount(UI_Main(), id); }
 inline std::u16string UI_ListText(int id, int index) { return UI_ListText(UI_Main(), id, index); }
+inline std::vector<std::u16string> UI_ListTexts(int id, const std::vector<int>& indices) {
+  return UI_ListTexts(UI_Main(), id, indices);
+}
 inline int UI_GetSel(int id) { return UI_GetSel(UI_Main(), id); }
 inline void UI_SetSel(int id, int index) { UI_SetSel(UI_Main(), id, index); }
-inline void UI_BeginListFill(int id, int expectedItems) { UI_BeginListFill(UI_Main(), id, expectedItems); }
-inline void UI_EndListFill(int id) { UI_EndListFill(UI_Main(), id); }
+inline void UI_ListFill(int id, const UiItems& items) { UI_ListFill(UI_Main(), id, items); }

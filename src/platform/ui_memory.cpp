@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <algorithm>
 #include <optional>
 
 #include "app/control_table.h"
@@ -268,6 +269,12 @@ std::u16string UI_ListText(UiWindow w, int id, int index) {
   return c && IsValidRow(*c, index) ? c->items[index] : std::u16string();
 }
 
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices) {
+  std::vector<std::u16string> texts;
+  for (int index : indices) texts.push_back(UI_ListText(w, id, index));
+  return texts;
+}
+
 int UI_GetSel(UiWindow w, int id) {
   MemControl* c = FindList(w, id);
   return c ? c->selection : -1;
@@ -280,9 +287,18 @@ void UI_SetSel(UiWindow w, int id, int index) {
   SelectRow(*c, index);
 }
 
-// Nothing is painted in memory, so a bulk fill needs no bracket.
-void UI_BeginListFill(UiWindow, int, int) {}
-void UI_EndListFill(UiWindow, int) {}
+void UI_ListFill(UiWindow w, int id, const UiItems& items) {
+  MemControl* c = FindList(w, id);
+  if (!c) return;
+  c->items.clear();
+  const std::u16string& texts = items.texts;
+  for (size_t start = 0; start < texts.size() && static_cast<int>(c->items.size()) < items.count;) {
+    const size_t end = std::min(texts.find(u'\0', start), texts.size());
+    c->items.push_back(texts.substr(start, end - start));
+    start = end + 1;
+  }
+  SelectRow(*c, -1);
+}
 
 static MemMenuItem* FindMenuItem(int id) {
   MemState& s = State();

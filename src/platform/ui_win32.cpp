@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,27 @@ UiWindow UI_Main() { return UiWindowOf(hWnd); }
 
 // ---- texts and states --------------------------------------------------
 
+// Whether a static control shows `text` already. Its text is read in this
+// process; setting one asks the window server to store it and to repaint.
+// Edits and combo boxes are always set: an edit reports every text set into
+// it (EN_CHANGE), and the window's commands react to that.
+static bool StaticShows(HWND control, const char16_t* text) {
+  wchar_t name[16] = L"";
+  if (GetClassNameW(control, name, 16) == 0 || lstrcmpiW(name, L"Static") != 0) return false;
+  const size_t length = lstrlenW(Wide(text));
+  if (static_cast<size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) != length) return false;
+  std::vector<wchar_t> shown(length + 1, L'\0');
+  SendMessageW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(shown.data()));
+  return lstrcmpW(shown.data(), Wide(text)) == 0;
+}
+
+// The player panel sets a dozen texts for every player shown, and many of
+// them stay as they were (the labels of his class, an empty OF2 line): those
+// are left alone.
 void UI_SetText(UiWindow w, int id, const char16_t* text) {
-  SendMessageW(ControlOf(w, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text)));
+  HWND control = ControlOf(w, id);
+  if (StaticShows(control, text)) return;
+  SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Wide(text)));
 }
 
 std::u16string UI_GetText(UiWindow w, int id, int bufferUnits) {
@@ -66,20 +86,35 @@ static const ListMessages* ListMessagesOf(HWND control) {
   return nullptr;
 }
 
-// Sends a list message to control `id`; a control that is not a list
-// answers -1, as a list does for an invalid request.
-static LRESULT SendList(UiWindow w, int id, UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) {
+// A list control found by its id for one operation, with the messages of its
+// class. Finding it asks the window server, so an operation on many items
+// finds it once; no operation keeps it for the next.
+struct ListControl {
+  HWND handle;
+  const ListMessages* messages;  // null: not a list
+
+  // A control that is not a list answers -1, as a list does for an invalid
+  // request.
+  LRESULT Send(UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) const {
+    if (messages == nullptr) return -1;
+    return SendMessageW(handle, messages->*message, wParam, lParam);
+  }
+};
+
+static ListControl ListOf(UiWindow w, int id) {
   HWND control = ControlOf(w, id);
-  const ListMessages* messages = ListMessagesOf(control);
-  if (messages == nullptr) return -1;
-  return SendMessageW(control, messages->*message, wParam, lParam);
+  return {control, ListMessagesOf(control)};
+}
+
+static LRESULT SendList(UiWindow w, int id, UINT ListMessages::*message, WPARAM wParam, LPARAM lParam) {
+  return ListOf(w, id).Send(message, wParam, lParam);
 }
 
 void UI_SetTextLimit(UiWindow w, int id, int units) {
-  HWND control = ControlOf(w, id);
-  const ListMessages* messages = ListMessagesOf(control);
-  UINT limit = messages != nullptr && messages->limitText != 0 ? messages->limitText : EM_LIMITTEXT;
-  SendMessageW(control, limit, static_cast<WPARAM>(units), 0);
+  const ListControl control = ListOf(w, id);
+  UINT limit = control.messages != nullptr && control.messages->limitText != 0 ? control.messages->limitText
+                                                                                : EM_LIMITTEXT;
+  SendMessageW(control.handle, limit, static_cast<WPARAM>(units), 0);
 }
 
 void UI_ListReset(UiWindow w, int id) { SendList(w, id, &ListMessages::reset, 0, 0); }
@@ -101,14 +136,22 @@ int UI_ListCount(UiWindow w, int id) {
   return count < 0 ? 0 : static_cast<int>(count);
 }
 
-std::u16string UI_ListText(UiWindow w, int id, int index) {
-  LRESULT length = SendList(w, id, &ListMessages::textLength, static_cast<WPARAM>(index), 0);
+static std::u16string ItemText(const ListControl& list, int index) {
+  LRESULT length = list.Send(&ListMessages::textLength, static_cast<WPARAM>(index), 0);
   if (length <= 0) return std::u16string();
   std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
-  LRESULT copied = SendList(w, id, &ListMessages::text, static_cast<WPARAM>(index),
-                            reinterpret_cast<LPARAM>(buffer.data()));
+  LRESULT copied = list.Send(&ListMessages::text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
   if (copied <= 0) return std::u16string();
   return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<size_t>(copied));
+}
+
+std::u16string UI_ListText(UiWindow w, int id, int index) { return ItemText(ListOf(w, id), index); }
+
+std::vector<std::u16string> UI_ListTexts(UiWindow w, int id, const std::vector<int>& indices) {
+  const ListControl list = ListOf(w, id);
+  std::vector<std::u16string> texts;
+  for (int index : indices) texts.push_back(ItemText(list, index));
+  return texts;
 }
 
 int UI_GetSel(UiWindow w, int id) {
@@ -121,20 +164,24 @@ void UI_SetSel(UiWindow w, int id, int index) {
 }
 
 // A visible list repaints after every insertion; with thousands of items
-// that takes minutes, so redrawing is off until the fill ends.
-static const int BytesPerItemGuess = 64;
-
-void UI_BeginListFill(UiWindow w, int id, int expectedItems) {
-  SendMessageW(ControlOf(w, id), WM_SETREDRAW, FALSE, 0);
-  if (expectedItems > 0)
-    SendList(w, id, &ListMessages::initStorage, static_cast<WPARAM>(expectedItems),
-             static_cast<LPARAM>(expectedItems) * BytesPerItemGuess);
-}
-
-void UI_EndListFill(UiWindow w, int id) {
-  HWND control = ControlOf(w, id);
-  SendMessageW(control, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(control, NULL, TRUE);
+// that takes minutes, so redrawing is off until the fill ends. The list's
+// storage is reserved for the whole fill at once.
+void UI_ListFill(UiWindow w, int id, const UiItems& items) {
+  const ListControl list = ListOf(w, id);
+  if (list.messages == nullptr) return;
+  SendMessageW(list.handle, WM_SETREDRAW, FALSE, 0);
+  list.Send(&ListMessages::reset, 0, 0);  // before the reservation, which a reset would free
+  const std::u16string& texts = items.texts;
+  if (items.count > 0)
+    list.Send(&ListMessages::initStorage, static_cast<WPARAM>(items.count),
+              static_cast<LPARAM>(texts.size() * sizeof(char16_t)));
+  // Each text ends at its zero unit; the string's own terminator ends the last.
+  for (size_t start = 0, added = 0; start < texts.size() && added < static_cast<size_t>(items.count); ++added) {
+    list.Send(&ListMessages::add, 0, reinterpret_cast<LPARAM>(Wide(texts.c_str() + start)));
+    start = std::min(texts.find(u'\0', start), texts.size()) + 1;
+  }
+  SendMessageW(list.handle, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list.handle, NULL, TRUE);
 }
 
 // ---- menu ----------------------------------------------------------------

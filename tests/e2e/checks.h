@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "file_facts.h"
+
 // The Linux folder that receives pictures of the screen (startup.png, ...);
 // empty for none.
 extern std::wstring PictureFolder;
@@ -39,17 +41,6 @@ extern std::wstring SampleFile;
 // checks know the file's layout, never the editor's code.
 // Reads the sample whole, failing the check when it cannot.
 bool ReadSample(std::vector<uint8_t>& image);
-// A little-endian number of 1 to 4 bytes; bytes past the end count as 0.
-uint32_t FileNumber(const std::vector<uint8_t>& image, size_t offset, int bytes);
-// Players up to the first id 0, teams up to the first id 0xFFFF.
-int PlayersIn(const std::vector<uint8_t>& image);
-int TeamsIn(const std::vector<uint8_t>& image);
-uint32_t PlayerIdIn(const std::vector<uint8_t>& image, int player);
-// The in-game name, decoded from the file's UTF-8 form (one- and two-byte
-// sequences, which is all the sample uses).
-std::wstring InGameNameIn(const std::vector<uint8_t>& image, int player);
-// The shirt name, one byte a character.
-std::wstring ShirtNameIn(const std::vector<uint8_t>& image, int player);
 bool IsFakePlayerId(uint32_t id);
 // The player type the panel shows for an id.
 const wchar_t* PlayerTypeOf(uint32_t id);

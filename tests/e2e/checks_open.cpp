@@ -17,7 +17,6 @@ std::wstring SampleFile;
 
 static const wchar_t OpenDialogTitle[] = L"Select Option File ...";
 static const int NationalityFilter = 300, PlayersList = 301, TeamChooser = 302, OFPathLine = 323;
-static const int NationalityItems = 253;
 
 static const wchar_t OF2DialogTitle[] = L"Select Option File (OF2) ...";
 static const wchar_t SaveAsTitle[] = L"Save As";
@@ -31,47 +30,6 @@ bool ReadSample(std::vector<uint8_t>& image) {
   std::wstring path = WindowsPathOf(SampleFile);
   return Expect(File_ReadAll(reinterpret_cast<const char16_t*>(path.c_str()), image), L"cannot read %ls",
                 path.c_str());
-}
-
-uint32_t FileNumber(const std::vector<uint8_t>& image, size_t offset, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | (offset + i < image.size() ? image[offset + i] : 0);
-  return value;
-}
-
-int PlayersIn(const std::vector<uint8_t>& image) {
-  int count = 0;
-  while (PlayerOffset(count) + 4 <= image.size() && PlayerIdIn(image, count) != 0) ++count;
-  return count;
-}
-
-int TeamsIn(const std::vector<uint8_t>& image) {
-  int count = 0;
-  while (TeamOffset(count) + 2 <= image.size() && FileNumber(image, TeamOffset(count), 2) != 0xFFFF) ++count;
-  return count;
-}
-
-uint32_t PlayerIdIn(const std::vector<uint8_t>& image, int player) {
-  return FileNumber(image, PlayerOffset(player) + PlayerIdField, 4);
-}
-
-std::wstring InGameNameIn(const std::vector<uint8_t>& image, int player) {
-  std::wstring name;
-  for (size_t at = PlayerOffset(player) + InGameNameField; at < image.size() && image[at] != 0; ++at) {
-    wchar_t c = image[at];
-    // A lead byte C2 to CF and its continuation byte are one character.
-    if (c >= 0xC2 && c <= 0xCF && at + 1 < image.size()) c = static_cast<wchar_t>((c & 0x1F) << 6 | (image[++at] & 0x3F));
-    name += c;
-  }
-  return name;
-}
-
-std::wstring ShirtNameIn(const std::vector<uint8_t>& image, int player) {
-  std::wstring name;
-  for (size_t at = PlayerOffset(player) + ShirtNameField;
-       at < PlayerOffset(player) + ShirtNameField + ShirtNameSize && at < image.size() && image[at] != 0; ++at)
-    name += static_cast<wchar_t>(image[at]);
-  return name;
 }
 
 bool IsFakePlayerId(uint32_t id) { return (id >= 51507 && id <= 56316) || (id >= 57452 && id <= 58418); }
@@ -254,22 +212,11 @@ void CheckSaveAsThenSave() {
 // pressing the dialog's OK to the "Load OF" box, which comes once every list
 // is filled. A measurement for the record, beside the floor of reading the
 // same file and decoding every in-game name once in this process.
-static double MsSince(const LARGE_INTEGER& start) {
-  LARGE_INTEGER now, frequency;
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
 static double TimedOpen(const std::wstring& path, int players) {
   PostMenuCommand(MenuOpen);
-  if (!Expect(WaitForDialog(OpenDialogTitle) != NULL, L"no Open dialog appeared")) return -1;
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
-  if (!OpenFileThroughDialog(OpenDialogTitle, path)) return -1;
-  HWND box = WaitForDialog(L"Load OF", OpenTimeoutMs);
-  const double elapsed = MsSince(start);
-  if (!Expect(box != NULL, L"no \"Load OF\" box appeared")) return -1;
+  HWND box = NULL;
+  const double elapsed = TimedOpenToBox(OpenDialogTitle, path, L"Load OF", OpenTimeoutMs, box);
+  if (elapsed < 0) return -1;
   Expect(ItemCount(Control(PlayersList)) == players, L"the players list holds %d players when the box shows, the file %d",
          ItemCount(Control(PlayersList)), players);
   return PressDialogButton(box, IDOK) ? elapsed : -1;
@@ -277,8 +224,7 @@ static double TimedOpen(const std::wstring& path, int players) {
 
 // The names' total length in `characters`, so that the decoding is used.
 static double ReadAndDecodeMs(const std::wstring& path, size_t& characters) {
-  LARGE_INTEGER start;
-  QueryPerformanceCounter(&start);
+  const LARGE_INTEGER start = Now();
   std::vector<uint8_t> image;
   File_ReadAll(reinterpret_cast<const char16_t*>(path.c_str()), image);
   characters = 0;

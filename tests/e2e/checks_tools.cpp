@@ -13,7 +13,6 @@
 static const wchar_t SearchTitle[] = L"实名搜索工具";
 static const int MenuSearchTool = 106;
 static const int FilterCombo = 326, SearchButton = 327, NameInput = 328, ResultsList = 329;
-static const int NationalityItems = 253;  // 252 countries and "所有球员"
 
 void CheckSearchToolFindsAndCloses() {
   if (!StartEditor()) return;

@@ -4,16 +4,21 @@
 
 #include "probe/probe.h"
 
+const wchar_t EditorWindowClass[] = L"ClaseVentanaEstiloZELT14";
+
 static std::wstring EditorPath;
+static const wchar_t* MainWindowClass = EditorWindowClass;
 static PROCESS_INFORMATION Process = {};
 static HWND Main = NULL;
 static HHOOK ProbeHookHandle = NULL;  // the menu probe on the editor's thread
 
-static const wchar_t MainWindowClass[] = L"ClaseVentanaEstiloZELT14";
 static const wchar_t DialogClass[] = L"#32770";
 static const UINT SendTimeoutMs = 5000;
 
-void Editor_SetPath(const std::wstring& path) { EditorPath = path; }
+void Editor_SetPath(const std::wstring& path, const wchar_t* mainWindowClass) {
+  EditorPath = path;
+  MainWindowClass = mainWindowClass;
+}
 const std::wstring& Editor_Path() { return EditorPath; }
 
 // ---- reading windows -----------------------------------------------------
@@ -293,6 +298,17 @@ bool SaveFileThroughDialog(const wchar_t* title, const std::wstring& path, bool 
 }
 
 std::wstring FileNameIn(HWND fileDialog) { return TextOf(FileNameField(fileDialog)); }
+
+double TimedOpenToBox(const wchar_t* title, const std::wstring& path, const wchar_t* boxCaption, DWORD timeoutMs,
+                      HWND& box) {
+  HWND dialog = TypeFileName(title, path);
+  if (dialog == NULL) return -1;
+  const LARGE_INTEGER start = Now();
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  box = WaitForDialog(boxCaption, timeoutMs);
+  const double elapsed = MsSince(start);
+  return Expect(box != NULL, L"no \"%ls\" box appeared", boxCaption) ? elapsed : -1;
+}
 
 bool CancelFileDialog(const wchar_t* title) {
   HWND dialog = WaitForDialog(title);

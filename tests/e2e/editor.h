@@ -10,8 +10,13 @@
 
 #include "harness.h"
 
-// Where the editor's .exe is; set once by the driver.
-void Editor_SetPath(const std::wstring& path);
+// The class of the editor's main window.
+extern const wchar_t EditorWindowClass[];
+
+// Where the editor's .exe is, and the class of its main window; set by the
+// driver before it starts one. (The Wine benchmark starts its floor program
+// through here too, by that program's own class.)
+void Editor_SetPath(const std::wstring& path, const wchar_t* mainWindowClass = EditorWindowClass);
 const std::wstring& Editor_Path();
 
 // Starts a fresh editor (ending one the driver started before) and waits
@@ -88,6 +93,12 @@ bool OpenFileThroughDialog(const wchar_t* title, const std::wstring& path);
 // to replace the existing file must appear, and is answered Yes.
 bool SaveFileThroughDialog(const wchar_t* title, const std::wstring& path, bool replacing);
 bool CancelFileDialog(const wchar_t* title);
+// Opens `path` through the open dialog titled `title` and waits up to
+// `timeoutMs` for the message box captioned `boxCaption`: the milliseconds
+// from pressing OK to the box showing, with the box in `box`; -1, with a
+// failure reported, when either did not come.
+double TimedOpenToBox(const wchar_t* title, const std::wstring& path, const wchar_t* boxCaption, DWORD timeoutMs,
+                      HWND& box);
 // The file name shown in an open or save dialog.
 std::wstring FileNameIn(HWND fileDialog);
 

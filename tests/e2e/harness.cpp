@@ -78,13 +78,29 @@ bool ExpectText(const std::wstring& actual, const std::wstring& expected, const 
                 Escaped(expected).c_str());
 }
 
+static DWORD PollMs = 15;
+
+void SetPollInterval(DWORD ms) { PollMs = ms; }
+
 bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& condition) {
   DWORD start = GetTickCount();
   for (;;) {
     if (condition()) return true;
     if (GetTickCount() - start >= timeoutMs) return condition();
-    Sleep(15);
+    Sleep(PollMs);
   }
+}
+
+LARGE_INTEGER Now() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now;
+}
+
+double MsSince(const LARGE_INTEGER& start) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(Now().QuadPart - start.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
 std::wstring DriverFolder() {

@@ -31,6 +31,14 @@ std::wstring Escaped(const std::wstring& text);
 
 // Polls `condition` until it holds or `timeoutMs` has passed.
 bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& condition);
+// How long WaitUntil sleeps between polls: 15 ms unless set. A benchmark
+// polls every millisecond, so that what it times is not rounded up to a poll.
+void SetPollInterval(DWORD ms);
+
+// Time on the performance counter, one clock for every process of a Wine
+// session; the milliseconds since `start`.
+LARGE_INTEGER Now();
+double MsSince(const LARGE_INTEGER& start);
 
 // How long the driver waits for anything the editor should do at once;
 // generous, because the machine may be busy with other builds.

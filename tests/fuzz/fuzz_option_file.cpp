@@ -88,6 +88,7 @@ static void InstallImages(const FuzzCase& c) {
   p = ImageBuffer;
   OFSize = c.imageSize;
   LoadOF = 1;
+  F_PlayerIdsChanged();  // the same buffer, other ids
   if (!c.of2Loaded) return;
   p2 = OF2Buffer;
   OF2Size = c.of2Size;
