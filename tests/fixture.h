@@ -20,6 +20,18 @@ struct FixturePlayer {
   bool rawName = false;        // true: write all 46 name bytes as given, no terminator added
 };
 
+// A player with an in-game name, a shirt name and a stored nationality code;
+// every other field keeps its default.
+inline FixturePlayer MakeFixturePlayer(uint32_t id, const std::string& name, const std::string& shirt,
+                                       uint16_t nationalityCode = 0) {
+  FixturePlayer player;
+  player.id = id;
+  player.name = name;
+  player.shirt = shirt;
+  player.nationalityCode = nationalityCode;
+  return player;
+}
+
 struct FixtureTeam {
   uint16_t id = 1;
   std::string name;            // stored name bytes

@@ -20,12 +20,7 @@ constexpr int AllPlayers = 252;
 enum : int { Alpha, Bravo, Copy, Void, Fake, Echo, Foxtrot, Golf, Hotel, VoidTwo };
 
 FixturePlayer Player(uint32_t id, const std::string& name, uint16_t code) {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = name;
-  player.nationalityCode = code;
-  return player;
+  return MakeFixturePlayer(id, name, name, code);
 }
 
 std::vector<FixturePlayer> Players() {

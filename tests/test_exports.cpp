@@ -25,11 +25,7 @@ constexpr int ExportButton = 320;
 constexpr unsigned ExportDialogFlags = 0x2 | 0x800 | 0x80000;  // overwrite prompt, path must exist, explorer
 
 FixturePlayer Player(uint32_t id, const std::string& name, const std::string& shirt = "SHIRT") {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = shirt;
-  return player;
+  return MakeFixturePlayer(id, name, shirt);
 }
 
 // The bytes a UTF-16LE file holding `text` must have.

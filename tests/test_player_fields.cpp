@@ -18,12 +18,7 @@
 namespace {
 
 FixturePlayer Player(uint32_t id, const std::string& name, const std::string& shirt, uint16_t code = 0) {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = shirt;
-  player.nationalityCode = code;
-  return player;
+  return MakeFixturePlayer(id, name, shirt, code);
 }
 
 // RAMANEL under nationality row 6 is a row of the real-name table.

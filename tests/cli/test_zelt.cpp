@@ -80,11 +80,7 @@ KnownRealName FirstKnownRealName() {
 }
 
 FixturePlayer Player(uint32_t id, const std::string& name, const std::string& shirt, uint16_t code = 0) {
-  FixturePlayer player;
-  player.id = id;
-  player.name = name;
-  player.shirt = shirt;
-  player.nationalityCode = code;
+  FixturePlayer player = MakeFixturePlayer(id, name, shirt, code);
   player.age = static_cast<uint8_t>(20 + id % 13);
   player.height = static_cast<uint8_t>(40 + id % 30);
   player.position = static_cast<uint8_t>(id % 13);
