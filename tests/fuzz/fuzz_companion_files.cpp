@@ -7,6 +7,7 @@
 // refused with a reason and changes nothing, or names players the file holds
 // and changes roster 0's slots and nothing else, reading back as written.
 #include "cli/squad_file.h"
+#include "companion_world.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 #include "optionfile/player_fields.h"
@@ -23,18 +24,8 @@ static void Require(bool holds, const char* what) {
   std::abort();
 }
 
-// Three players whose ids a squad may name, and two teams.
 static const std::vector<uint8_t>& Template() {
-  static const std::vector<uint8_t> image = [] {
-    std::vector<FixturePlayer> players(3);
-    players[0].id = 101;
-    players[1].id = 0x40001;
-    players[2].id = 7;
-    std::vector<FixtureTeam> teams(2);
-    teams[0].slots[0] = 101;
-    teams[1].id = 2;
-    return BuildOptionFile(players, teams, 16);
-  }();
+  static const std::vector<uint8_t> image = CompanionWorld();
   return image;
 }
 

@@ -4,6 +4,7 @@
 // the reader refuses.
 //   fuzz_make_companion_seeds <folder>
 #include "cli/squad_file.h"
+#include "companion_world.h"
 #include "fixture.h"
 #include "optionfile/image.h"
 
@@ -29,15 +30,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string folder = argv[1];
-  std::vector<FixturePlayer> players(3);
-  players[0].id = 101;
-  players[1].id = 0x40001;
-  players[2].id = 7;
-  std::vector<FixtureTeam> teams(2);
-  teams[0].slots[0] = 101;
-  teams[0].slots[3] = 7;
-  teams[0].numbers[3] = 10;
-  InstallImage(BuildOptionFile(players, teams, 16));
+  InstallImage(CompanionWorld());
 
   const std::string record(reinterpret_cast<const char*>(p + PlayerOffset(2)), PlayerRecordSize);
   Write(folder, "player", 0, record);
