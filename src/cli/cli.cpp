@@ -65,3 +65,7 @@ uint32_t Cli_TeamIndex(int64_t team) {
     Cli_Fail("No team " + std::to_string(team) + ": the file has teams 0 to " + std::to_string(int64_t{teams} - 1) + ".");
   return static_cast<uint32_t>(team);
 }
+
+void Cli_AddOutputOption(CLI::App* command, std::string& output) {
+  command->add_option("-o,--output", output, "the option file to write (may be FILE itself)")->required();
+}

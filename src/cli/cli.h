@@ -59,6 +59,10 @@ std::string Cli_JsonText(const Json& value, int indent = -1);
 uint32_t Cli_PlayerIndex(int64_t index);
 uint32_t Cli_TeamIndex(int64_t team);
 
+// The -o option of a command that writes the option file it reads (or
+// another); required.
+void Cli_AddOutputOption(CLI::App* command, std::string& output);
+
 // Each command group adds its subcommands; `run` is set to the chosen
 // command's work.
 using CliRun = std::function<void()>;

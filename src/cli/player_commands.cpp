@@ -78,16 +78,12 @@ static void ImportPlayer(const PlayerCommandOptions& options) {
   Cli_SaveOptionFile(options.output);
 }
 
-static CLI::Option* AddOutput(CLI::App* command, std::string& output) {
-  return command->add_option("-o,--output", output, "the option file to write (may be FILE itself)")->required();
-}
-
 void Cli_AddPlayerCommands(CLI::App& app, CliRun& run) {
   auto names = std::make_shared<PlayerCommandOptions>();
   CLI::App* apply = app.add_subcommand(
       "apply-real-names", "Writes the real name as the in-game name of every player the editor offers it for");
   apply->add_option("FILE", names->file, "decrypted option file")->required();
-  AddOutput(apply, names->output);
+  Cli_AddOutputOption(apply, names->output);
   apply->add_option("--index", names->indexes, "only these player indexes");
   apply->callback([&run, names] { run = [names] { ApplyRealNames(*names); }; });
 
@@ -96,7 +92,7 @@ void Cli_AddPlayerCommands(CLI::App& app, CliRun& run) {
   back->add_option("FILE", restore->file, "decrypted option file")->required();
   back->add_option("--from", restore->other, "untouched option file (OF2)")->required();
   back->add_option("--index", restore->indexes, "player indexes")->required();
-  AddOutput(back, restore->output);
+  Cli_AddOutputOption(back, restore->output);
   back->callback([&run, restore] { run = [restore] { Restore(*restore); }; });
 
   auto exported = std::make_shared<PlayerCommandOptions>();
@@ -111,6 +107,6 @@ void Cli_AddPlayerCommands(CLI::App& app, CliRun& run) {
   in->add_option("FILE", imported->file, "decrypted option file")->required();
   in->add_option("P", imported->other, "player file (one 108-byte record)")->required();
   in->add_option("--index", imported->index, "the player index to write over")->required();
-  AddOutput(in, imported->output);
+  Cli_AddOutputOption(in, imported->output);
   in->callback([&run, imported] { run = [imported] { ImportPlayer(*imported); }; });
 }

@@ -52,6 +52,6 @@ void Cli_AddSquadCommands(CLI::App& app, CliRun& run) {
   in->add_option("FILE", imported->file, "decrypted option file")->required();
   in->add_option("S", imported->squadFile, "squad file (from export-squad)")->required();
   in->add_option("--team", imported->team, "the team index to write into")->required();
-  in->add_option("-o,--output", imported->output, "the option file to write (may be FILE itself)")->required();
+  Cli_AddOutputOption(in, imported->output);
   in->callback([&run, imported] { run = [imported] { ImportSquad(*imported); }; });
 }
