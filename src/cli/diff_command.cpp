@@ -61,6 +61,15 @@ static std::vector<DecodedPlayer> Decode(const DiffSide& side, const std::vector
   return decoded;
 }
 
+// One changed item named by `key` (its offset, its slot), with both values.
+static Json ChangeAt(const char* key, uint32_t at, const Json& old, const Json& now) {
+  Json change;
+  change[key] = at;
+  change["old"] = old;
+  change["new"] = now;
+  return change;
+}
+
 // The bytes that differ and that no differing decoded field accounts for:
 // a change of bits a field does not decode shows here.
 static Json RawDifferences(const DiffSide& a, const DiffSide& b, uint32_t base, uint32_t length,
@@ -73,11 +82,7 @@ static Json RawDifferences(const DiffSide& a, const DiffSide& b, uint32_t base, 
       return k >= range.first && k < range.first + range.second;
     });
     if (accounted) continue;
-    Json byte;
-    byte["offset"] = k;
-    byte["old"] = old;
-    byte["new"] = now;
-    raw.push_back(byte);
+    raw.push_back(ChangeAt("offset", k, old, now));
   }
   return raw;
 }
@@ -137,11 +142,7 @@ static bool DiffRosters(const DiffSide& a, const DiffSide& b) {
     for (uint32_t slot = 0; slot < RosterSlots; ++slot) {
       const Json old = Slot(a, team, slot), now = Slot(b, team, slot);
       if (old == now) continue;
-      Json change;
-      change["slot"] = slot;
-      change["old"] = old;
-      change["new"] = now;
-      slots.push_back(change);
+      slots.push_back(ChangeAt("slot", slot, old, now));
     }
     Json line;
     line["roster"] = team;
